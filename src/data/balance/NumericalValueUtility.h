@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/util/BigInt.h"
+
+/// The formulas that scale prices, rewards and enemies. A difficulty formula applies to power and to health alike.
+namespace Orbek::NumericalValueUtility {
+
+/// Coins that buy `level` of a workshop attribute.
+BigInt WorkshopAttrCost(int level);
+/// The coin multiplier of a main-line episode.
+float EpisodeCrown(int episode);
+
+float MainLineEnemyDifficulty(float baseValue, int episode, int level);
+/// The common enemies on the way to a boss; `level` is the main-line level whose grid is being played.
+float BossEventEnemyDifficulty(float baseValue, int level, int bossTier, int bossLevel);
+float BossEventBossDifficulty(float baseValue, int bossTier, int bossLevel);
+float DungeonEventEnemyDifficulty(float baseValue, int dungeonTier);
+
+} // namespace Orbek::NumericalValueUtility
