@@ -1,0 +1,82 @@
+#include "engine/Engine.h"
+
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/TypeRegistry.h"
+
+namespace Orbek {
+namespace {
+
+/// Whole seconds come out exact although one tick is not a whole number of clock units.
+TimeSpan ClockTimeOfTick(std::int64_t tick) {
+    const auto at = [](std::int64_t ticks) { return TimeSpan(std::chrono::seconds(ticks)) / Time::TicksPerSecond; };
+    return at(tick) - at(tick - 1);
+}
+
+} // namespace
+
+/// In the order they start; they stop in reverse, after the scene has been emptied.
+struct Engine::Systems {
+    explicit Systems(const EngineOptions& options)
+        : clock(options.virtualStart), deployment(options.shippedSettings, options.settingOverrides),
+          dataDirectory(options.dataDirectory), random(options.seed), screen(options.screenSize),
+          browser(options.pageOpener), assets(options.assetRoot) {}
+
+    Clock clock;
+    Deployment deployment;
+    DataDirectory dataDirectory;
+    LogFile log{DataDirectory::File("orbek.log")};
+    Preferences preferences{DataDirectory::File("preferences.json")};
+    Random random;
+    Screen screen;
+    Browser browser;
+    Assets assets;
+    TypeRegistry types;
+    Time time;
+    Input input;
+    Http http;
+    Routines routines;
+    Scene scene;
+};
+
+Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {}
+
+Engine::~Engine() {
+    systems->scene.Clear();
+}
+
+void Engine::Tick(const std::function<void()>& update) {
+    Systems& s = *systems;
+    s.time.BeginTick();
+    s.clock.Advance(ClockTimeOfTick(Time::TickCount()));
+    s.input.BeginTick();
+    s.http.Update();
+
+    s.scene.StartComponents();
+    if (update)
+        update();
+    s.scene.Update();
+
+    if (const float seconds = Time::Delta(); seconds > 0.0f) {
+        s.scene.PhysicsStep(seconds);
+    }
+
+    s.routines.Update();
+    s.scene.CollectDestroyed();
+}
+
+int Engine::ErrorCount() const {
+    return systems->log.ErrorCount();
+}
+
+} // namespace Orbek

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/base/Service.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Clock.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace Orbek {
+
+struct EngineOptions {
+    /// The folder that holds "Assets".
+    std::filesystem::path assetRoot{};
+    std::filesystem::path dataDirectory{};
+    /// The deployment settings as shipped, and a file that overrides some of them. Either may be empty.
+    std::filesystem::path shippedSettings{};
+    std::filesystem::path settingOverrides{};
+    glm::ivec2 screenSize{750, 1334};
+    std::uint64_t seed = 1;
+    /// Runs on a virtual clock that starts here and moves with the ticks.
+    std::optional<DateTime> virtualStart{};
+    Browser::Opener pageOpener{};
+};
+
+/// Owns every system of the engine and runs them in order. Each is reached through its own `Get()` or static functions.
+class Engine : public Service<Engine> {
+public:
+    /// Throws `StartupError` when the data directory or the settings are not usable.
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Advances everything by 1/60 s. `update` runs the floors above, after input and before the components.
+    void Tick(const std::function<void()>& update = {});
+
+    /// Asks whoever runs the ticks to shut down.
+    static void Quit() { Get().quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    /// Error lines logged so far.
+    int ErrorCount() const;
+
+private:
+    struct Systems;
+    std::unique_ptr<Systems> systems;
+    bool quitRequested = false;
+};
+
+} // namespace Orbek

@@ -1,0 +1,45 @@
+#include "engine/platform/Assets.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orbek {
+
+std::filesystem::path Assets::Locate(std::string_view assetPath) {
+    const Assets& assets = Get();
+    if (assets.overlay) {
+        if (auto newer = assets.overlay(assetPath))
+            return *newer;
+    }
+    return assets.root / assetPath;
+}
+
+std::string Assets::ReadBytes(std::string_view assetPath) {
+    auto bytes = Files::Read(Locate(assetPath));
+    if (!bytes)
+        throw std::runtime_error(fmt::format("'{0}' is missing or unreadable", assetPath));
+    return std::move(*bytes);
+}
+
+nlohmann::json Assets::ReadJson(std::string_view assetPath) {
+    return nlohmann::json::parse(ReadBytes(assetPath));
+}
+
+void Assets::Release(const std::string& assetPath) {
+    std::erase_if(Get().cache, [&](const auto& entry) { return entry.first.first == assetPath; });
+}
+
+std::shared_ptr<void> Assets::Cached(const std::string& assetPath, std::type_index type, Maker make) {
+    std::pair key(assetPath, type);
+    if (const auto entry = cache.find(key); entry != cache.end())
+        return entry->second;
+    return cache.emplace(std::move(key), make(assetPath)).first->second;
+}
+
+void Assets::ReportFailure(const std::string& assetPath, const std::exception& error) {
+    Log::Error("Can not load asset '{0}': {1}.", assetPath, error.what());
+}
+
+} // namespace Orbek

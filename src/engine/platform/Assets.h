@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/base/Service.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace Orbek {
+
+/// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
+///
+/// An asset type `T` has `static std::shared_ptr<T> Load(const std::string& assetPath)`, which throws when it cannot
+/// make one. Each asset is loaded once and shared.
+class Assets : public Service<Assets> {
+public:
+    /// Finds a newer file that stands in for a shipped one.
+    using Overlay = std::function<std::optional<std::filesystem::path>(std::string_view assetPath)>;
+
+    /// `root` is the folder that holds "Assets".
+    explicit Assets(std::filesystem::path root) : root(std::move(root)) {}
+
+    const std::filesystem::path& Root() const { return root; }
+    void SetOverlay(Overlay newer) { overlay = std::move(newer); }
+
+    static std::filesystem::path Locate(std::string_view assetPath);
+    /// Throws when the file cannot be read.
+    static std::string ReadBytes(std::string_view assetPath);
+    /// Throws when the file cannot be read or parsed.
+    static nlohmann::json ReadJson(std::string_view assetPath);
+
+    /// Throws when the asset cannot be loaded.
+    template <class T>
+    static std::shared_ptr<T> Require(const std::string& assetPath) {
+        return std::static_pointer_cast<T>(Get().Cached(assetPath, typeid(T), Make<T>));
+    }
+
+    /// Logs an error and gives null when the asset cannot be loaded.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& assetPath) {
+        try {
+            return Require<T>(assetPath);
+        } catch (const std::exception& error) {
+            ReportFailure(assetPath, error);
+            return nullptr;
+        }
+    }
+
+    /// Forgets an asset; it goes when its last user lets go of it.
+    static void Release(const std::string& assetPath);
+
+private:
+    using Maker = std::shared_ptr<void> (*)(const std::string&);
+
+    template <class T>
+    static std::shared_ptr<void> Make(const std::string& assetPath) {
+        return T::Load(assetPath);
+    }
+    std::shared_ptr<void> Cached(const std::string& assetPath, std::type_index type, Maker make);
+    static void ReportFailure(const std::string& assetPath, const std::exception& error);
+
+    std::filesystem::path root;
+    Overlay overlay;
+    std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+};
+
+} // namespace Orbek

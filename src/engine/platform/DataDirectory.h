@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Service.h"
+#include "engine/platform/FileDescriptor.h"
+
+#include <filesystem>
+
+namespace Orbek {
+
+/// The folder that holds everything the game writes, locked against a second copy of the game.
+class DataDirectory : public Service<DataDirectory> {
+public:
+    /// Creates the folder when needed. Throws `StartupError` when it cannot be written or is in use.
+    explicit DataDirectory(const std::filesystem::path& folder);
+
+    /// $XDG_DATA_HOME/<application>, or the same under ~/.local/share.
+    static std::filesystem::path Default(std::string_view application);
+
+    static std::filesystem::path File(const std::filesystem::path& name) { return Get().root / name; }
+
+private:
+    std::filesystem::path root;
+    FileDescriptor lock;
+};
+
+} // namespace Orbek

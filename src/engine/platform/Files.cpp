@@ -1,0 +1,95 @@
+#include "engine/platform/Files.h"
+
+#include "engine/platform/FileDescriptor.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <fstream>
+
+namespace Orbek::Files {
+namespace fs = std::filesystem;
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    return path += suffix;
+}
+
+std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!file.IsOpen())
+        return LastError();
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            return LastError();
+    }
+    return fsync(file.Get()) == 0 ? std::error_code() : LastError();
+}
+
+/// Gives the file a second name, so that there is no moment at which it lacks its first.
+void KeepAs(const fs::path& path, const fs::path& name) {
+    const fs::path pending = WithSuffix(name, ".tmp");
+    std::error_code error;
+    fs::remove(pending, error);
+    fs::create_hard_link(path, pending, error);
+    if (error)
+        fs::copy_file(path, pending, error);
+    if (!error)
+        fs::rename(pending, name, error);
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::error_code Replace(const fs::path& path, std::string_view bytes, const fs::path& keepOldAs) {
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+
+    const fs::path pending = WithSuffix(path, ".tmp");
+    std::error_code error = WriteAndSync(pending, bytes);
+    if (!error) {
+        if (!keepOldAs.empty())
+            KeepAs(path, keepOldAs);
+        fs::rename(pending, path, error);
+    }
+    if (error) {
+        fs::remove(pending, ignored);
+        return error;
+    }
+    const FileDescriptor folder(open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen())
+        fsync(folder.Get());
+    return {};
+}
+
+std::optional<fs::path> SetAside(const fs::path& path) {
+    std::error_code error;
+    fs::path aside = WithSuffix(path, ".damaged");
+    for (int attempt = 2; fs::exists(aside, error); ++attempt)
+        aside = WithSuffix(path, ".damaged-" + std::to_string(attempt));
+    fs::rename(path, aside, error);
+    return error ? std::nullopt : std::optional(aside);
+}
+
+fs::path ExecutableDirectory() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+} // namespace Orbek::Files

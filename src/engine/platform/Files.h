@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace Orbek::Files {
+
+/// The whole of a regular file, or nothing when it is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+/// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the
+/// process dies, `path` holds either the old bytes or the new ones. With `keepOldAs`, the old file stays under that
+/// name.
+[[nodiscard]] std::error_code Replace(const std::filesystem::path& path, std::string_view bytes,
+                                      const std::filesystem::path& keepOldAs = {});
+
+/// Renames a damaged file to the first free "<name>.damaged", "<name>.damaged-2", ... and returns that name.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+
+/// The folder of the running program.
+std::filesystem::path ExecutableDirectory();
+
+} // namespace Orbek::Files

@@ -1,0 +1,22 @@
+#include "engine/platform/LogFile.h"
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Log.h"
+
+#include <array>
+
+namespace Orbek {
+
+LogFile::LogFile(std::filesystem::path path) : file(std::move(path)) {
+    Log::Written().Connect(listening.Get(), [this](LogLevel level, std::string_view message) {
+        constexpr std::array names{"info", "warning", "error", "fatal"};
+        const char* name = names[static_cast<std::size_t>(level)];
+        file.AppendLine(fmt::format("{} {}: {}", FormatDateTime(Clock::Now()), name, message));
+        if (level >= LogLevel::Warning)
+            fmt::print(stderr, "orbek: {}: {}\n", name, message);
+        if (level >= LogLevel::Error)
+            ++errorCount;
+    });
+}
+
+} // namespace Orbek

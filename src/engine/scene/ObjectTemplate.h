@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orbek {
+
+class Node;
+
+/// The asset that describes a node with its components and children: a form, an entity, a whole scene.
+class ObjectTemplate : public std::enable_shared_from_this<ObjectTemplate> {
+public:
+    static std::shared_ptr<ObjectTemplate> Load(const std::string& assetPath);
+    /// From the baked form. Throws when that is malformed.
+    static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& description);
+
+    const std::string& Name() const { return name; }
+
+    /// A new copy, the last child of `parent`; at the top of the scene without one.
+    Node& Instantiate(Node* parent = nullptr) const { return Instantiate(parent, active); }
+    /// The same, with the copy's own active flag chosen by the caller.
+    Node& Instantiate(Node* parent, bool startActive) const;
+
+private:
+    struct ComponentTemplate {
+        std::string type;
+        std::shared_ptr<const nlohmann::json> properties;
+    };
+    struct Unconfigured;
+
+    Node& Build(Node& parent, std::vector<Unconfigured>& unconfigured) const;
+
+    std::string name;
+    std::string tag;
+    std::string layer;
+    bool active = true;
+    Vec2 position{0.0f};
+    float angle = 0.0f;
+    Vec2 scale{1.0f};
+    std::vector<ComponentTemplate> components;
+    std::vector<std::shared_ptr<const ObjectTemplate>> children;
+};
+
+} // namespace Orbek
