@@ -1,0 +1,9 @@
+#include "bake/Steps.h"
+
+namespace Orbek::Bake {
+
+std::vector<Job> PlanTables(const SourceTree&) {
+    return {};
+}
+
+} // namespace Orbek::Bake
