@@ -1,0 +1,13 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/audio/SoundFile.h"
+#include "engine/platform/Assets.h"
+
+namespace Orbek {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {
+    const std::filesystem::path file = Assets::Locate(assetPath);
+    return std::make_shared<AudioClip>(AudioClip{file, SoundFile(file).Seconds()});
+}
+
+} // namespace Orbek
