@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Assets.h"
@@ -30,7 +31,7 @@ struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
         : clock(options.virtualStart), deployment(options.shippedSettings, options.settingOverrides),
           dataDirectory(options.dataDirectory), random(options.seed), screen(options.screenSize),
-          browser(options.pageOpener), assets(options.assetRoot) {}
+          browser(options.pageOpener), assets(options.assetRoot), audio(options.audioOutput) {}
 
     Clock clock;
     Deployment deployment;
@@ -41,6 +42,7 @@ struct Engine::Systems {
     Screen screen;
     Browser browser;
     Assets assets;
+    Audio audio;
     TypeRegistry types;
     Time time;
     Input input;
@@ -72,6 +74,7 @@ void Engine::Tick(const std::function<void()>& update) {
     }
 
     s.routines.Update();
+    s.audio.Update();
     s.scene.CollectDestroyed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
 #include "engine/platform/Browser.h"
@@ -25,6 +26,7 @@ struct EngineOptions {
     /// Runs on a virtual clock that starts here and moves with the ticks.
     std::optional<DateTime> virtualStart{};
     Browser::Opener pageOpener{};
+    AudioOutput audioOutput = AudioOutput::Silent;
 };
 
 /// Owns every system of the engine and runs them in order. Each is reached through its own `Get()` or static functions.
