@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace Orbek {
 
@@ -53,6 +54,13 @@ public:
         }
     }
 
+    /// Keeps an asset until shutdown even if it is released, so that plain pointers into it stay good.
+    template <class T>
+    static std::shared_ptr<T> Pin(std::shared_ptr<T> asset) {
+        Get().pinned.push_back(asset);
+        return asset;
+    }
+
     /// Forgets an asset; it goes when its last user lets go of it.
     static void Release(const std::string& assetPath);
 
@@ -69,6 +77,7 @@ private:
     std::filesystem::path root;
     Overlay overlay;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+    std::vector<std::shared_ptr<void>> pinned;
 };
 
 } // namespace Orbek

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/render/Renderer.h"
+
+#include <optional>
+#include <string>
+
+union SDL_Event;
+
+namespace Orbek {
+
+struct Bitmap;
+class DrawList;
+
+/// The game's window. The screen is all of it, or a portrait strip in its middle when the window is wide.
+class Window {
+public:
+    /// Without a size it is a portrait window that fits the desktop. Throws `StartupError` when there is no display.
+    /// It needs no engine until `PollEvents`.
+    Window(const std::string& title, std::optional<glm::ivec2> size);
+
+    void SetIcon(const Bitmap& icon);
+
+    /// Passes what the player did to `Input`, and the current size to `Screen`. While the window is minimised it
+    /// sleeps until something happens, for at most `minimizedWaitMs`.
+    void PollEvents(int minimizedWaitMs = 100);
+    /// Shows a frame, in step with the monitor where the driver allows.
+    void Present(const DrawList& list);
+
+    /// The window was closed, or the process was asked to stop.
+    bool CloseRequested() const { return closeRequested; }
+    bool IsMinimized() const;
+    /// Where the screen lies in the window, in pixels.
+    Rect ScreenArea() const;
+
+    /// Where the screen lies in a window of this size.
+    static Rect ScreenAreaIn(glm::ivec2 windowPixels);
+
+private:
+    void Handle(const SDL_Event& event);
+    /// From SDL's window coordinates to screen pixels.
+    Vec2 ToScreen(int x, int y) const;
+
+    SdlVideo video;
+    SdlPtr<SDL_Window> window;
+    Renderer renderer;
+    bool closeRequested = false;
+};
+
+} // namespace Orbek

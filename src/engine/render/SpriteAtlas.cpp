@@ -1,0 +1,51 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/platform/Assets.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orbek {
+namespace {
+
+UvRect ReadUv(const nlohmann::json& rect, const Texture& page) {
+    const auto [x, y, width, height] = rect.get<std::array<float, 4>>();
+    const Vec2 size(page.Width(), page.Height());
+    return {x / size.x, y / size.y, (x + width) / size.x, (y + height) / size.y};
+}
+
+Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture& page) {
+    Sprite sprite;
+    sprite.name = name;
+    sprite.texture = &page;
+    sprite.uv = ReadUv(entry.at("rect"), page);
+    sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+    sprite.pivot = {entry.at("pivot").at(0).get<float>(), entry.at("pivot").at(1).get<float>()};
+    const auto [left, top, right, bottom] = entry.value("border", std::array<float, 4>{});
+    sprite.border = {left, top, right, bottom};
+    if (entry.contains("flashRect"))
+        sprite.flashUv = ReadUv(entry["flashRect"], page);
+    return sprite;
+}
+
+} // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& assetPath) {
+    return Assets::Pin(std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath), assetPath));
+}
+
+SpriteAtlas::SpriteAtlas(const nlohmann::json& index, std::string_view assetPath) {
+    for (const nlohmann::json& page : index.at("pages")) {
+        const auto [width, height] = page.at("size").get<std::array<int, 2>>();
+        const std::string file = page.at("file");
+        pages.emplace_back(std::filesystem::path(assetPath).replace_filename(file).string(), width, height);
+    }
+    for (const auto& [name, entry] : index.at("sprites").items())
+        sprites.emplace(name, ReadSprite(name, entry, pages.at(entry.at("page").get<std::size_t>())));
+}
+
+const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto entry = sprites.find(name);
+    return entry == sprites.end() ? nullptr : &entry->second;
+}
+
+} // namespace Orbek

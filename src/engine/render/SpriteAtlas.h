@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <deque>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Orbek {
+
+/// Named sprites packed into a few textures: a ".spriteatlas" asset.
+class SpriteAtlas {
+public:
+    static std::shared_ptr<SpriteAtlas> Load(const std::string& assetPath);
+    /// `assetPath` is where the index lies; its pages are beside it.
+    SpriteAtlas(const nlohmann::json& index, std::string_view assetPath);
+
+    /// Null for an unknown name.
+    const Sprite* GetSprite(std::string_view name) const;
+
+private:
+    std::deque<Texture> pages;
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+} // namespace Orbek

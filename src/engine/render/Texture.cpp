@@ -1,0 +1,79 @@
+#include "engine/render/Texture.h"
+
+#include "engine/platform/Assets.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Orbek {
+namespace {
+
+Bitmap Decode(const std::string& assetPath, int width, int height) {
+    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Assets::ReadBytes(assetPath));
+    if (!bitmap || bitmap->width != width || bitmap->height != height)
+        throw std::runtime_error("'" + assetPath + "' is not the picture that its atlas describes");
+    return std::move(*bitmap);
+}
+
+Bitmap Desaturated(Bitmap bitmap) {
+    for (Pixel& pixel : bitmap.pixels)
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256);
+    return bitmap;
+}
+
+} // namespace
+
+Texture::Texture(std::string path, int columns, int rows) : assetPath(std::move(path)), width(columns), height(rows) {}
+
+Texture::Texture(Bitmap bitmap) : width(bitmap.width), height(bitmap.height), written(true), pixels(std::move(bitmap)) {}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return;
+    Pixels().At(x, height - 1 - y) = Pixel::From(color);
+    MarkRowsChanged(height - 1 - y, 1);
+}
+
+Pixel Texture::GetPixel(int x, int y) const {
+    return x < 0 || y < 0 || x >= width || y >= height ? Pixel{} : Pixels().At(x, height - 1 - y);
+}
+
+void Texture::Write(const Bitmap& patch, int left, int top) {
+    Bitmap& target = Pixels();
+    for (int y = 0; y < patch.height; ++y)
+        std::copy_n(&patch.At(0, y), patch.width, &target.At(left, top + y));
+    MarkRowsChanged(top, patch.height);
+}
+
+const Texture& Texture::Gray() const {
+    if (!gray) {
+        gray = std::make_unique<Texture>(assetPath, width, height);
+        gray->grayOf = this;
+    }
+    return *gray;
+}
+
+Bitmap& Texture::Pixels() const {
+    if (!pixels.pixels.empty())
+        return pixels;
+    if (grayOf) {
+        pixels = Desaturated(grayOf->Pixels());
+        grayOf->ReleasePixels();
+    } else {
+        pixels = Decode(assetPath, width, height);
+    }
+    return pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (!written)
+        pixels = {};
+}
+
+void Texture::MarkRowsChanged(int top, int count) {
+    changedTop = changedBottom > changedTop ? std::min(changedTop, top) : top;
+    changedBottom = std::max(changedBottom, top + count);
+    written = true;
+}
+
+} // namespace Orbek

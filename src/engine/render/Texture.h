@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace Orbek {
+
+/// A picture that can be drawn. It costs nothing until a `Renderer` first draws it, so play without a window never
+/// decodes one.
+class Texture {
+public:
+    /// A PNG of the asset tree whose size is known from its index.
+    Texture(std::string assetPath, int width, int height);
+    /// A writable texture.
+    explicit Texture(Bitmap pixels);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    /// Pixels count from the bottom left; those outside the texture are ignored. A change shows at the next draw.
+    void SetPixel(int x, int y, const Color& color);
+    Pixel GetPixel(int x, int y) const;
+    /// Copies in `patch`, which must fit, with its top left corner at (`left`, `top`) from the top left.
+    void Write(const Bitmap& patch, int left, int top);
+
+    /// The same picture without colour, as it is when first drawn.
+    const Texture& Gray() const;
+
+private:
+    friend class Renderer;
+
+    /// The pixels, decoded if need be.
+    Bitmap& Pixels() const;
+    /// Frees the pixels if they can be decoded again.
+    void ReleasePixels() const;
+    void MarkRowsChanged(int top, int count);
+
+    std::string assetPath;
+    int width;
+    int height;
+    bool written = false;
+    const Texture* grayOf = nullptr;
+    mutable Bitmap pixels;
+    mutable std::unique_ptr<Texture> gray;
+
+    /// Expires with the texture, which tells the renderer to free its copy.
+    std::shared_ptr<const void> identity = std::make_shared<char>();
+    /// The rows written since the renderer last took them.
+    mutable int changedTop = 0;
+    mutable int changedBottom = 0;
+};
+
+} // namespace Orbek

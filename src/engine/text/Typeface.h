@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Orbek {
+
+/// How much of each pixel a glyph covers, in rows from the top.
+struct GlyphMask {
+    /// The top left corner, right of and above the pen on the line's middle.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> coverage;
+
+    /// The same shape with a round stroke of `radius` pixels around it.
+    GlyphMask Stroked(float radius) const;
+};
+
+/// A font file. Lengths are fractions of the font size, and heights count from the middle of the line instead of the
+/// baseline, which is what lets faces of different build share a line and sit centred on a button.
+class Typeface {
+public:
+    struct Settings {
+        std::string assetPath;
+        /// Evens out faces that fill their em differently.
+        float scale = 1;
+        /// Thickens every stem by this much.
+        float embolden = 0;
+        /// The character whose middle is the middle of the line.
+        char32_t centerOn = U'H';
+    };
+
+    explicit Typeface(Settings settings);
+    ~Typeface();
+
+    /// 0 when the face lacks the character.
+    unsigned IndexOf(char32_t character) const;
+    float Advance(unsigned glyph) const;
+    /// What to add to the advance of `left` when `right` follows it.
+    float Kerning(unsigned left, unsigned right) const;
+    /// A glyph at `pixelSize`, moved right by a fraction of a pixel.
+    GlyphMask Rasterize(unsigned glyph, float pixelSize, float shift) const;
+
+private:
+    struct File;
+
+    /// Throws when the file is missing or is not a font.
+    File& Open() const;
+
+    Settings settings;
+    mutable std::unique_ptr<File> file;
+};
+
+} // namespace Orbek
