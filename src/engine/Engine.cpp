@@ -10,10 +10,13 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/WorldView.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace Orbek {
 namespace {
@@ -47,11 +50,16 @@ struct Engine::Systems {
     Time time;
     Input input;
     Http http;
+    GlyphAtlas glyphs;
+    WorldView world;
+    DrawList frame;
     Routines routines;
     Scene scene;
 };
 
-Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {}
+Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {
+    RegisterRenderComponents(systems->types);
+}
 
 Engine::~Engine() {
     systems->scene.Clear();
@@ -76,6 +84,14 @@ void Engine::Tick(const std::function<void()>& update) {
     s.routines.Update();
     s.audio.Update();
     s.scene.CollectDestroyed();
+}
+
+const DrawList& Engine::Draw() {
+    Systems& s = *systems;
+    s.glyphs.BeginFrame();
+    s.frame.Begin(Screen::Size());
+    s.world.Draw(s.frame);
+    return s.frame;
 }
 
 int Engine::ErrorCount() const {

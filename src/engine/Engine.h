@@ -14,6 +14,8 @@
 
 namespace Orbek {
 
+class DrawList;
+
 struct EngineOptions {
     /// The folder that holds "Assets".
     std::filesystem::path assetRoot{};
@@ -38,6 +40,8 @@ public:
 
     /// Advances everything by 1/60 s. `update` runs the floors above, after input and before the components.
     void Tick(const std::function<void()>& update = {});
+    /// The picture as it is now, the world under the forms, for a `Window` or a `Display`. Good until the next tick.
+    const DrawList& Draw();
 
     /// Asks whoever runs the ticks to shut down.
     static void Quit() { Get().quitRequested = true; }
