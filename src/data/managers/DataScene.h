@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/managers/DataBase.h"
+#include "data/managers/Records.h"
+#include "data/tables/AssetRows.h"
+
+namespace Orbek::Data {
+
+struct SceneData : DRScene {
+    std::string AssetPath;
+};
+
+/// The scenes and the procedure that each starts.
+class DataScene final : public DataBase {
+public:
+    const SceneData* GetSceneData(int id) const { return scenes.Find(id); }
+
+private:
+    void OnPreload() override;
+    void OnLoad() override;
+    void OnUnload() override;
+
+    Records<SceneData> scenes;
+};
+
+} // namespace Orbek::Data

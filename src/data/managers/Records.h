@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Orbek::Data {
+
+/// A manager's records in the order they were added, found by their `Id`. They never move, so they may point to each
+/// other.
+template <class Record>
+class Records {
+public:
+    const Record& Add(Record record) {
+        const Record& added = records.emplace_back(std::move(record));
+        byId.emplace(added.Id, &added);
+        return added;
+    }
+
+    template <class Rows>
+    void AddAll(const Rows& rows) {
+        for (const auto* row : rows)
+            Add(Record{*row});
+    }
+
+    /// Null when there is none.
+    const Record* Find(int id) const {
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    }
+
+    std::vector<const Record*> All() const {
+        std::vector<const Record*> all;
+        for (const Record& record : records)
+            all.push_back(&record);
+        return all;
+    }
+
+    void Clear() {
+        byId.clear();
+        records.clear();
+    }
+
+    auto begin() const { return records.begin(); }
+    auto end() const { return records.end(); }
+
+private:
+    std::deque<Record> records;
+    std::unordered_map<int, const Record*> byId;
+};
+
+} // namespace Orbek::Data

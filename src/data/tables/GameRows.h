@@ -1,0 +1,224 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "data/tables/TableInfo.h"
+
+#include <string>
+#include <vector>
+
+namespace Orbek {
+
+struct DRCard {
+    static constexpr TableInfo Table{"Card", {2}};
+
+    int Id = 0;
+    std::string EnumKey;
+    std::string Title;
+    std::string Icon;
+    std::string Description;
+    Quality Rarity{};
+    int CDType = 0;       ///< What triggers it: 1 a count of attacks, 2 a timer, anything else nothing.
+    std::string CDValue;  ///< "min_max" of that count or time.
+    std::string CDTarget; ///< Units whose attacks count, joined by "|", or "-1".
+    float Base = 0;       ///< The value at level 1.
+    float GrowthRate = 0;
+    EnumEffectCalculateType CalcuType{};
+    int Value1 = 0; ///< Enemies stunned, units brought back, or seconds of super mode.
+    int Exponent = 0;
+    int Level = 0; ///< The highest level.
+    float LogMantissa = 0;
+    int LogExponent = 0;
+    int ValueFraction = 0;
+};
+
+struct DRCardLevel {
+    static constexpr TableInfo Table{"CardLevel"};
+
+    int Id = 0;
+    int CardNum = 0; ///< Copies that an upgrade to this level takes.
+};
+
+struct DRUnit {
+    static constexpr TableInfo Table{"Unit"};
+
+    int Id = 0;
+    std::string Name;
+    std::string EnumKey;
+    std::string Description;
+    std::string Icon;
+    float Radius = 0;
+    float BasePower = 0;
+    float BaseHealth = 0;
+    float BaseAttackSpeed = 0; ///< Attacks per second.
+    float MoveSpeed = 0;
+    float RotateSpeed = 0;
+    float AttackDistance = 0;
+    int ProjectileSpeed = 0;
+    float AreaDamageRadius = 0;
+    int CharacterType = 0; ///< 1 stands still while it attacks, 2 never targets or moves.
+    int EntityId = 0;
+    int BallisticEntityId = 0;
+    int FireSoundId = 0;
+    int HitSoundID = 0;
+    float Scale = 0;
+};
+
+struct DREnemy {
+    static constexpr TableInfo Table{"Enemy"};
+
+    int Id = 0;
+    int IsBoss = 0; ///< 1 for a boss.
+    std::string Name;
+    std::string Icon;
+    float Radius = 0;
+    float BasePower = 0;
+    float BaseHealth = 0;
+    float BaseAttackSpeed = 0; ///< Attacks per second.
+    float MoveSpeed = 0;
+    float RotateSpeed = 0;
+    float AttackDistance = 0;
+    int ProjectileSpeed = 0;
+    float AreaDamageRadius = 0;
+    int CharacterType = 0; ///< 1 stands still while it attacks, 2 never targets or moves.
+    int EntityId = 0;
+    int BallisticEntityId = 0;
+    int FireSoundId = 0;
+    int HitSoundID = 0;
+    float Scale = 0;
+};
+
+struct DREpisode {
+    static constexpr TableInfo Table{"Episode"};
+
+    int Id = 0;
+    std::vector<int> EnermyIds;
+    std::string Map;
+    std::string BrickSprite;
+    std::string BigBrickSprite;
+};
+
+struct DRLevel {
+    static constexpr TableInfo Table{"Level"};
+
+    int Id = 0;
+    std::string Grid; ///< "x_y_cellType" entries joined by "|".
+};
+
+/// `Potion` (red bottles) and `Gem` are paid per tier.
+struct DRDungeonEvent {
+    static constexpr TableInfo Table{"DungeonEvent"};
+
+    int Id = 0;
+    int Potion = 0;
+    int Gem = 0;
+    int EnemyCount = 0;
+    std::vector<int> EnermyIds;
+};
+
+/// `Potion` (red bottles) and `Gem` are paid per tier.
+struct DRBossEvent {
+    static constexpr TableInfo Table{"BossEvent"};
+
+    int Id = 0;
+    int Potion = 0;
+    int Gem = 0;
+};
+
+struct DRResearch {
+    static constexpr TableInfo Table{"Research"};
+
+    int Id = 0;
+    int UnitId = 0;
+    std::string EnumKey;
+    std::string Title;
+    std::string Icon;
+    std::string Description;
+    float Base = 0; ///< The value at level 1.
+    float GrowthRate = 0;
+    int Exponent = 0;
+    int Level = 0;
+    int MaxLevel = 0;
+    EnumEffectCalculateType CalcuType{};
+};
+
+struct DRWorkshop {
+    static constexpr TableInfo Table{"Workshop", {2, 4}};
+
+    int Id = 0;
+    std::string EnumName;
+    std::string Title;
+    std::string Description;
+    EnumEffectCalculateType CalcuType{};
+    std::string ValueFormat; ///< How the value is shown, with "(v)" in its place.
+    int ValueFraction = 0;   ///< Decimals shown: 0 or 2.
+    int CostBase = 0;
+    float ValueBase = 0; ///< The value at level 0.
+    float ValueGrowthRate = 0;
+    int ValueIsInteger = 0;
+    int ValueMaxLevel = 0;
+};
+
+struct DRWorkshopGroup {
+    static constexpr TableInfo Table{"WorkshopGroup"};
+
+    int Id = 0;
+    Orbek::WorkshopCategory WorkshopCategory{};
+    int NeedGroup = 0; ///< The group to unlock first, or -1.
+    std::string Title;
+    float Cost = 0;
+    int CostExponent = 0;
+    std::vector<int> WorkshopIds;
+};
+
+struct DRShop {
+    static constexpr TableInfo Table{"Shop", {2}};
+
+    int Id = 0;
+    std::string EnumKey;
+    std::string Name;
+    std::string UITitle;
+    std::string Desc;
+    std::string Icon; ///< Also says which resource is granted.
+    std::string ShopIcon;
+    std::vector<int> ItemsId;
+    std::vector<int> ItemsNum;
+    std::string ProductId;
+    std::string AdId;
+    int BestValue = 0;
+    std::string BonusShow;
+    std::string ShopChineseName; ///< The name in analytics events and advert requests.
+};
+
+struct DRFunction {
+    static constexpr TableInfo Table{"Function", {2}};
+
+    int Id = 0;
+    std::string Function;
+    int Type = 0; ///< What `Value` counts: 1 battles played, 2 the highest episode.
+    int Value = 0;
+    int RewardType = 0;
+    int RewardValue = 0;
+};
+
+struct DRGuide {
+    static constexpr TableInfo Table{"Guide", {2}};
+
+    int Id = 0;
+    int Group = 0;
+    int PrevGroup = 0;
+    int GuideType = 0;
+    int ToNext = 0;
+    int FinishMark = 0;
+    int DialogId = 0;
+    std::string GuideDes;
+    int GuideDesPositionY = 0;
+    int RectWidth = 0;
+    int RectHeight = 0;
+    std::string Form;
+    int FuncId = 0;
+    float DelayTime = 0;
+    int Skip = 0;
+    int FigerOffsetX = 0;
+};
+
+} // namespace Orbek
