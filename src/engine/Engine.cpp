@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/UISystem.h"
 
 namespace Orbek {
 namespace {
@@ -52,6 +53,7 @@ struct Engine::Systems {
     Http http;
     GlyphAtlas glyphs;
     WorldView world;
+    UISystem ui;
     DrawList frame;
     Routines routines;
     Scene scene;
@@ -59,6 +61,7 @@ struct Engine::Systems {
 
 Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {
     RegisterRenderComponents(systems->types);
+    RegisterUIComponents(systems->types);
 }
 
 Engine::~Engine() {
@@ -70,6 +73,7 @@ void Engine::Tick(const std::function<void()>& update) {
     s.time.BeginTick();
     s.clock.Advance(ClockTimeOfTick(Time::TickCount()));
     s.input.BeginTick();
+    s.ui.DispatchInput();
     s.http.Update();
 
     s.scene.StartComponents();
@@ -82,6 +86,7 @@ void Engine::Tick(const std::function<void()>& update) {
     }
 
     s.routines.Update();
+    RebuildLayouts();
     s.audio.Update();
     s.scene.CollectDestroyed();
 }
@@ -91,6 +96,7 @@ const DrawList& Engine::Draw() {
     s.glyphs.BeginFrame();
     s.frame.Begin(Screen::Size());
     s.world.Draw(s.frame);
+    s.ui.Draw(s.frame);
     return s.frame;
 }
 

@@ -15,12 +15,10 @@ class TypeRegistry;
 /// Points and rectangles are screen pixels from the bottom left.
 class UISystem : public Service<UISystem> {
 public:
-    explicit UISystem(TypeRegistry& types);
-
     /// Hands this tick's input to the widgets.
     void DispatchInput();
     /// Adds every canvas to the frame, back to front.
-    static void Draw(DrawList& list);
+    void Draw(DrawList& list);
 
     /// The frontmost node that catches a tap at the point; null when none does.
     static Node* HitTest(Vec2 point);
@@ -49,5 +47,7 @@ private:
     ActiveList<Canvas> canvases;
     std::vector<Shown> shown;
 };
+
+void RegisterUIComponents(TypeRegistry& types);
 
 } // namespace Orbek
