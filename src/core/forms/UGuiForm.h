@@ -10,7 +10,7 @@ class Canvas;
 class CanvasGroup;
 
 /// A form with a canvas of its own, which covers its group and is sorted by the form's depth.
-/// Overrides of the hooks call the base's first.
+/// Overrides of the hooks call the base's first. Its listeners and tweens take `WhileOpen()`.
 class UGuiForm : public UIFormLogic {
 public:
     static constexpr int DepthFactor = 100;
@@ -19,8 +19,6 @@ public:
     /// Fades the form out, taking no input meanwhile, and closes it. Does nothing when it is not open.
     void Close(bool ignoreFade = false);
 
-    /// Lasts until the form closes: for its listeners, tweens and routines.
-    Lifetime WhileOpen() const { return isOpen ? opening.Get() : Lifetime(); }
     /// The form's widgets by name.
     UIBehavior& Widgets() const { return UIBehavior::Of(GetNode()); }
     /// The sorting order that the template gave the canvas.
@@ -29,7 +27,7 @@ public:
 protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
-    void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnClose(bool isShutdown) override;
     void OnResume() override;
     void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 
@@ -43,8 +41,6 @@ private:
     Canvas* m_CachedCanvas = nullptr;
     CanvasGroup* m_CanvasGroup = nullptr;
     int originalDepth = 0;
-    bool isOpen = false;
-    LifetimeSource opening;
     LifetimeSource routines;
 };
 
