@@ -29,8 +29,8 @@ void ThrowSdlError(const std::string& what) {
 }
 
 SdlPtr<SDL_Surface> ViewAsSurface(const Bitmap& bitmap) {
-    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                                  bitmap.height, 32, bitmap.Pitch(),
+    return SdlPtr<SDL_Surface>(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()),
+                                                                  bitmap.width, bitmap.height, 32, bitmap.Pitch(),
                                                                   SDL_PIXELFORMAT_RGBA32));
 }
 
@@ -40,7 +40,7 @@ SdlVideo::SdlVideo(const char* driver) {
     const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (result != 0)
-        throw StartupError(std::string("cannot open a display: ") + SDL_GetError());
+        throw StartupError(std::string("cannot open a display (") + SDL_GetError() + ")");
 }
 
 SdlVideo::~SdlVideo() {

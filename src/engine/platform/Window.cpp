@@ -14,6 +14,13 @@ constexpr float WidestAspect = 9.0f / 16;
 constexpr glm::ivec2 DesignSize{750, 1334};
 constexpr glm::ivec2 SmallestSize{180, 320};
 
+/// Left to itself, SDL falls back on drivers that draw to nowhere, and the game would run unseen.
+const char* DesktopDrivers() {
+    if (SDL_getenv("SDL_VIDEODRIVER"))
+        return nullptr;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 glm::ivec2 SizeForDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
@@ -25,18 +32,14 @@ glm::ivec2 SizeForDesktop() {
 }
 
 SdlPtr<SDL_Window> Open(const std::string& title, std::optional<glm::ivec2> wanted) {
-    // Without a display SDL falls back on drivers that draw to nowhere, and the game would run unseen.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER"))
-        throw StartupError("cannot open a display: start the game from a desktop session");
-
     // The first finger then acts as the mouse, and a click on an unfocused window counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const glm::ivec2 size = wanted ? *wanted : SizeForDesktop();
     SdlPtr<SDL_Window> window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                               size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                               size.y,
+                                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window)
         throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window.get(), SmallestSize.x, SmallestSize.y);
@@ -52,8 +55,11 @@ glm::ivec2 PixelSize(SDL_Window* window) {
 } // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> size)
-    : window(Open(title, size)),
-      renderer(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))) {}
+    : video(DesktopDrivers()), window(Open(title, size)),
+      renderer(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))) {
+    // Only now: making the renderer may replace the window, which would flicker.
+    SDL_ShowWindow(window.get());
+}
 
 void Window::SetIcon(const Bitmap& icon) {
     SDL_SetWindowIcon(window.get(), ViewAsSurface(icon).get());
@@ -99,10 +105,14 @@ void Window::Handle(const SDL_Event& event) {
         input.Push({PointerMove, ToScreen(event.motion.x, event.motion.y)});
         break;
     case SDL_MOUSEBUTTONDOWN:
+        // A press beside the screen must not reach a widget that has slid out of sight.
+        if (const Vec2 point = ToScreen(event.button.x, event.button.y);
+            event.button.button == SDL_BUTTON_LEFT && Rect{Vec2(0), ScreenArea().Size()}.Contains(point))
+            input.Push({PointerDown, point});
+        break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            input.Push({event.button.state == SDL_PRESSED ? PointerDown : PointerUp,
-                        ToScreen(event.button.x, event.button.y)});
+            input.Push({PointerUp, ToScreen(event.button.x, event.button.y)});
         break;
     case SDL_MOUSEWHEEL:
         input.Push({Wheel, ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});

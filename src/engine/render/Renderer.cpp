@@ -11,12 +11,24 @@ namespace {
 
 constexpr Pixel MarginColor{0x15, 0x10, 0x26, 0xFF};
 
+std::string_view BackendOf(SDL_Renderer* device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(device, &info);
+    return info.name;
+}
+
+/// SDL's software renderer truncates a quad's corner and its size separately, which opens seams between neighbours.
+std::vector<DrawList::Vertex> OnWholePixels(std::span<const DrawList::Vertex> vertices) {
+    std::vector<DrawList::Vertex> snapped(vertices.begin(), vertices.end());
+    for (DrawList::Vertex& vertex : snapped)
+        vertex.position = glm::ceil(vertex.position - 0.5f);
+    return snapped;
+}
+
 /// Atlases are baked larger than a small window shows them, and linear filtering alone breaks up their ink lines below
 /// half size. SDL has no mipmaps, so they are added behind its back where it draws with OpenGL.
 void AddMipmaps(SDL_Renderer* device, SDL_Texture* texture) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(device, &info);
-    if (std::string_view(info.name) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
+    if (BackendOf(device) != "opengl" || !SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object"))
         return;
     const auto set = reinterpret_cast<decltype(&glTexParameterf)>(SDL_GL_GetProcAddress("glTexParameterf"));
     const auto generate = reinterpret_cast<PFNGLGENERATEMIPMAPPROC>(SDL_GL_GetProcAddress("glGenerateMipmap"));
@@ -45,12 +57,17 @@ void Renderer::Draw(const DrawList& list, int left) {
     std::erase_if(copies, [](const auto& entry) { return entry.second.original.expired(); });
     Clear(list, left);
 
+    std::span<const DrawList::Vertex> vertices = list.Vertices();
+    std::vector<DrawList::Vertex> snapped;
+    if (BackendOf(Device()) == "software")
+        vertices = snapped = OnWholePixels(vertices);
+
     constexpr int Stride = sizeof(DrawList::Vertex);
     SDL_SetRenderDrawBlendMode(Device(), SDL_BLENDMODE_BLEND);
     for (const DrawList::Batch& batch : list.Batches()) {
         const DrawList::Clip& clip = batch.clip;
         const SDL_Rect clipRect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
-        const DrawList::Vertex& first = list.Vertices()[static_cast<std::size_t>(batch.firstVertex)];
+        const DrawList::Vertex& first = vertices[static_cast<std::size_t>(batch.firstVertex)];
         SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
         SDL_RenderSetClipRect(Device(), &clipRect);
         SDL_RenderGeometryRaw(Device(), texture, &first.position.x, Stride,

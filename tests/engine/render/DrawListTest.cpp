@@ -1,0 +1,118 @@
+#include "engine/render/SpriteAtlas.h"
+#include "support/DrawTest.h"
+
+namespace Orbek {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel White{255, 255, 255, 255};
+
+class DrawListTest : public DrawTest {
+protected:
+    /// The sprite is 16 x 16 and blue, with a red quarter at its bottom left; its silhouette lies beside it.
+    DrawListTest() {
+        texture.Write(Bitmap(16, 16, Blue), 0, 0);
+        texture.Write(Bitmap(8, 8, Red), 0, 8);
+        sprite.texture = &texture;
+        sprite.uv = {0, 0, 0.5f, 1};
+        sprite.flashUv = UvRect{0.5f, 0, 1, 1};
+        sprite.size = {16, 16};
+        list.Begin({100, 100});
+    }
+
+    /// From the bottom left, like the list's own coordinates.
+    Pixel Seen(int x, int y) { return display.Capture(list).At(x, 99 - y); }
+
+    Texture texture{Bitmap(32, 16, White)};
+    Sprite sprite;
+    const Rect whole{{0, 0}, {100, 100}};
+};
+
+TEST_F(DrawListTest, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
+    sprite.border = {10, 2, 2, 10};
+    list.AddSliced(sprite, {}, whole);
+    EXPECT_EQ(Seen(6, 6), Red);
+    EXPECT_EQ(Seen(9, 6), Blue);
+    EXPECT_EQ(Seen(6, 50), Blue);
+
+    list.AddTiled(sprite, {}, whole);
+    EXPECT_EQ(Seen(16 + 4, 32 + 4), Red);
+    EXPECT_EQ(Seen(16 + 12, 32 + 4), Blue);
+    EXPECT_EQ(Seen(98, 98), Red) << "the last tile is cropped, not squeezed";
+}
+
+TEST_F(DrawListTest, BordersShrinkToFitANarrowRectangle) {
+    sprite.border = {7, 7, 7, 7};
+    list.AddSliced(sprite, {}, {{40, 0}, {45, 100}});
+    ASSERT_FALSE(list.Vertices().empty());
+    for (const DrawList::Vertex& vertex : list.Vertices())
+        EXPECT_NEAR(vertex.position.x, 42.5f, 2.501f);
+}
+
+TEST_F(DrawListTest, AScrolledWindowWrapsAround) {
+    list.AddWindow(sprite, {}, whole, {{-0.5f, 0}, {0.5f, 1}});
+    EXPECT_EQ(Seen(25, 25), Blue);
+    EXPECT_EQ(Seen(75, 25), Red);
+}
+
+TEST_F(DrawListTest, NestedClipsIntersectAndEndWhenPopped) {
+    list.PushClip({{0, 0}, {50, 50}});
+    list.PushClip({{25, 25}, {100, 100}});
+    list.AddRect({}, whole, Color::White());
+    list.PushClip({{60, 60}, {70, 70}});
+    EXPECT_FALSE(list.IsVisible({}, whole));
+    list.AddRect({}, whole, Color::White());
+    for (int i = 0; i < 3; ++i)
+        list.PopClip();
+    list.AddLine({90, 0}, {90, 100}, 4, Color::FromRgb(0xFF0000));
+
+    EXPECT_EQ(Seen(30, 30), White);
+    EXPECT_EQ(Seen(10, 10), Black);
+    EXPECT_EQ(Seen(65, 65), Black);
+    EXPECT_EQ(Seen(90, 65), Red);
+    EXPECT_EQ(list.DrawCalls(), 2);
+}
+
+TEST_F(DrawListTest, TheFlashBlendsToWhiteInTheSameCallAndGrayDropsTheColour) {
+    list.AddSprite(sprite, {}, whole, {.flash = 0.7f});
+    EXPECT_EQ(list.DrawCalls(), 1);
+    EXPECT_NEAR(Seen(20, 20).g, 0.7 * 255, 2);
+
+    list.AddSprite(sprite, {}, whole, {.gray = true});
+    EXPECT_EQ(Seen(20, 20), (Pixel{76, 76, 76, 255}));
+}
+
+TEST_F(DrawListTest, AWrittenPixelShowsAtTheNextDraw) {
+    list.AddSprite(sprite, {}, {{0, 0}, {16, 16}});
+    EXPECT_EQ(Seen(12, 3), Blue);
+    texture.SetPixel(12, 3, Color::White());
+    texture.SetPixel(-1, 99, Color::White());
+    EXPECT_EQ(Seen(12, 3), White);
+}
+
+TEST_F(DrawListTest, APageIsReadOnlyWhenItIsDrawn) {
+    Texture missing("Assets/GameMain/Res/Atlas/Missing.png", 8, 8);
+    list.AddSprite(Sprite::Of(missing), {}, {.gray = true});
+    EXPECT_THROW(display.Capture(list), std::runtime_error);
+}
+
+TEST_F(DrawListTest, AReferenceToAnUnknownSpriteIsReported) {
+    EXPECT_NE(Sprite::Resolve("Assets/GameMain/Res/Atlas/Widgets.spriteatlas#popup"), nullptr);
+    EXPECT_EQ(Sprite::Resolve(""), nullptr);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Sprite::Resolve("Assets/GameMain/Res/Atlas/Widgets.spriteatlas#nothing"), nullptr);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(DrawListTest, ASavedCaptureReadsBackAndAFailedSaveThrows) {
+    list.AddSprite(sprite, {}, whole);
+    const Bitmap picture = display.Capture(list);
+    picture.SavePng(folder.Path() / "shot.png");
+    EXPECT_EQ(Bitmap::DecodePng(Files::Read(folder.Path() / "shot.png").value()).value().pixels, picture.pixels);
+    EXPECT_THROW(picture.SavePng(folder.Path() / "no" / "shot.png"), std::runtime_error);
+}
+
+} // namespace
+} // namespace Orbek
