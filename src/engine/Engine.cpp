@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Deployment.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 
 namespace Orbek {
@@ -55,6 +58,9 @@ struct Engine::Systems {
     WorldView world;
     UISystem ui;
     DrawList frame;
+    Physics physics;
+    Animations animations;
+    Tweens tweens;
     Routines routines;
     Scene scene;
 };
@@ -62,6 +68,8 @@ struct Engine::Systems {
 Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>(options)) {
     RegisterRenderComponents(systems->types);
     RegisterUIComponents(systems->types);
+    RegisterAnimationComponents(systems->types);
+    RegisterPhysicsComponents(systems->types);
 }
 
 Engine::~Engine() {
@@ -83,8 +91,11 @@ void Engine::Tick(const std::function<void()>& update) {
 
     if (const float seconds = Time::Delta(); seconds > 0.0f) {
         s.scene.PhysicsStep(seconds);
+        s.physics.Step(seconds);
     }
 
+    s.animations.Update();
+    s.tweens.Update();
     s.routines.Update();
     RebuildLayouts();
     s.audio.Update();

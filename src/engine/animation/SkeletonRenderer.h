@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/animation/SkeletonPlayer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace Orbek {
+
+/// A skeleton in the world, its origin on the node.
+///
+/// Properties: those of `WorldRenderer` and `SkeletonPlayer`, and `color`.
+class SkeletonRenderer : public WorldRenderer, public SkeletonPlayer {
+public:
+    SkeletonRenderer() : SkeletonPlayer(1 / PixelsPerUnit) {}
+
+    Color color;
+    /// The hit flash: how far the figure is blended to `fillColor`, 0..1.
+    float fillPhase = 0;
+    Color fillColor;
+
+    void Draw(DrawList& list, const Affine& toScreen) override;
+    const Texture* BatchTexture() const override;
+
+protected:
+    void Configure(const Properties& properties) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+};
+
+} // namespace Orbek
