@@ -37,6 +37,14 @@ std::string Encode(const Workbench& bench, const std::string& wave, double peak,
     return ReadFile(bench / "sound.ogg");
 }
 
+/// Makes a sound that is played once mono, so that it pans, cuts off its inaudible tail and rounds both its edges.
+std::string EncodeEffect(const Workbench& bench, const std::string& wave, double peak, const SourceFile& file) {
+    constexpr std::string_view Finish =
+        "remix - highpass 30 gain -n -1 reverse silence 1 1s -48d fade h 0.01 reverse fade h 0.002";
+    bench.Run(fmt::format("{} {} effect.wav {}", Sox, wave, Finish), {file.path});
+    return Encode(bench, "effect.wav", peak, file);
+}
+
 /// Each `layer` is a chain of SoX effects that starts from silence; `mix` is applied to their sum.
 std::string RenderRecipe(const SourceFile& file, Diagnostics& diagnostics) {
     const Workbench bench;
@@ -72,9 +80,8 @@ std::string RenderRecipe(const SourceFile& file, Diagnostics& diagnostics) {
     if (!diagnostics.Errors().empty())
         return {};
 
-    // Whatever the recipe does, the sound starts and ends without a click.
-    bench.Run(fmt::format("{} -m {} mix.wav {} highpass 30 fade h 0.002 -0 0.015", Sox, layers, Directive(mix).argument), mix.where);
-    return Encode(bench, "mix.wav", peak, file);
+    bench.Run(fmt::format("{} -m {} mix.wav {}", Sox, layers, Directive(mix).argument), mix.where);
+    return EncodeEffect(bench, "mix.wav", peak, file);
 }
 
 /// abc2midi exits happily from a faulty score, and calls a bar of the wrong length a mere warning.
@@ -94,26 +101,33 @@ void FoldIntoLoop(const Workbench& bench, const Directive& loop) {
     const auto samples = static_cast<long>(loop.Number() * SampleRate + 0.5);
     bench.Run(fmt::format("{} score.wav body.wav pad 0 {}s trim 0 {}s", Sox, samples, samples), loop.where);
     bench.Run(fmt::format("{} score.wav tail.wav trim {}s", Sox, samples), loop.where);
-    bench.Run(fmt::format("{} -m body.wav tail.wav score.wav trim 0 {}s", Sox, samples), loop.where);
+    bench.Run(fmt::format("{} -m body.wav tail.wav loop.wav trim 0 {}s", Sox, samples), loop.where);
 }
 
 std::string RenderScore(const SourceFile& file, Diagnostics& diagnostics) {
+    if (const size_t gap = file.text.find("\n\n", file.text.find("X:")); gap != std::string::npos)
+        diagnostics.Error(file.LocationOf(gap + 1), "a blank line would end the tune here: write '%'");
     const Workbench bench;
     WriteFile(bench / "score.abc", file.text);
     ReportScoreFaults(bench.Run("abc2midi score.abc -o score.mid", {file.path}), file, diagnostics);
     if (!diagnostics.Errors().empty())
         return {};
-    bench.Run(fmt::format("fluidsynth -niq -g 0.3 -r {} -O s32 -F score.wav {} score.mid", SampleRate, SoundFont), {file.path});
+    bench.Run(fmt::format("fluidsynth -niq -g 0.3 -r {} -O s32 -F score.wav {} score.mid", SampleRate, SoundFont),
+              {file.path});
 
     double peak = DefaultPeak;
+    std::optional<Directive> loop;
     for (const SourceLine& line : file.Lines()) {
         const Directive directive(line);
         if (directive.name == "%%peak")
             peak = directive.Number();
         else if (directive.name == "%%loop")
-            FoldIntoLoop(bench, directive);
+            loop = directive;
     }
-    return Encode(bench, "score.wav", peak, file);
+    if (!loop)
+        return EncodeEffect(bench, "score.wav", peak, file);
+    FoldIntoLoop(bench, *loop);
+    return Encode(bench, "loop.wav", peak, file);
 }
 
 void BakeSound(const SourceFile& file, JobContext& context) {

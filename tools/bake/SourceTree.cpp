@@ -1,5 +1,6 @@
 #include "bake/SourceTree.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace Orbek::Bake {
@@ -8,6 +9,10 @@ namespace fs = std::filesystem;
 
 std::string SourceFile::Stem() const {
     return fs::path(path).stem();
+}
+
+Location SourceFile::LocationOf(size_t offset) const {
+    return {path, 1 + static_cast<int>(std::ranges::count(std::string_view(text).substr(0, offset), '\n'))};
 }
 
 std::vector<SourceLine> SourceFile::Lines() const {

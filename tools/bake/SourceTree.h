@@ -22,6 +22,7 @@ struct SourceFile {
 
     /// The file's name without folder or extension.
     std::string Stem() const;
+    Location LocationOf(size_t offset) const;
     /// Every line but the blank ones and those that start with '#'.
     std::vector<SourceLine> Lines() const;
 };

@@ -16,11 +16,6 @@ namespace {
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
-Location LocationOf(const SourceFile& file, size_t offset) {
-    const std::string_view before = std::string_view(file.text).substr(0, offset);
-    return {file.path, 1 + static_cast<int>(std::ranges::count(before, '\n'))};
-}
-
 [[noreturn]] void FailWith(const SourceFile& file, GError* error) {
     const Owned<GError, g_error_free> owned(error);
     std::string reason = error->message;
@@ -40,7 +35,7 @@ std::optional<std::array<double, 4>> ReadBox(const SourceFile& file, const std::
     std::array<double, 4> box{};
     if (std::sscanf(file.text.c_str() + at + attribute.size(), "=%*c%lf%*[, ]%lf%*[, ]%lf%*[, ]%lf", &box[0], &box[1],
                     &box[2], &box[3]) != 4)
-        throw SourceError(LocationOf(file, at), attribute + " must be four numbers");
+        throw SourceError(file.LocationOf(at), attribute + " must be four numbers");
     return box;
 }
 
@@ -48,7 +43,9 @@ Pixel Unpremultiply(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
     if (alpha == 0)
         return {};
-    const auto channel = [&](int shift) { return static_cast<uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha); };
+    const auto channel = [&](int shift) {
+        return static_cast<uint8_t>(((argb >> shift & 255) * 255 + alpha / 2) / alpha);
+    };
     return {channel(16), channel(8), channel(0), static_cast<uint8_t>(alpha)};
 }
 
@@ -56,12 +53,14 @@ void Render(const SourceFile& file, std::string_view styleSheet, double width, d
     const auto bytes = [](std::string_view text) { return reinterpret_cast<const guint8*>(text.data()); };
     GError* error = nullptr;
     const Owned<RsvgHandle, g_object_unref> svg(rsvg_handle_new_from_data(bytes(file.text), file.text.size(), &error));
-    if (!svg || (!styleSheet.empty() && !rsvg_handle_set_stylesheet(svg.get(), bytes(styleSheet), styleSheet.size(), &error)))
+    if (!svg ||
+        (!styleSheet.empty() && !rsvg_handle_set_stylesheet(svg.get(), bytes(styleSheet), styleSheet.size(), &error)))
         FailWith(file, error);
 
     std::vector<uint32_t> argb(bitmap.pixels.size());
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.width * 4));
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
+                                            bitmap.width, bitmap.height, bitmap.width * 4));
     const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
     // Each axis has its own scale, so that the drawing fills whole pixels and tiles leave no seam.
     cairo_scale(canvas.get(), bitmap.width / width, bitmap.height / height);
@@ -76,9 +75,9 @@ void Render(const SourceFile& file, std::string_view styleSheet, double width, d
 
 SvgSprite DrawSprite(const SourceFile& file, std::string_view styleSheet, double scale, int maxSide) {
     if (const size_t at = file.text.find("<text"); at != std::string::npos)
-        throw SourceError(LocationOf(file, at), "a sprite holds no text: words belong in the dictionaries");
+        throw SourceError(file.LocationOf(at), "a sprite holds no text: words belong in the dictionaries");
 
-    const Location root = LocationOf(file, file.text.find("<svg"));
+    const Location root = file.LocationOf(file.text.find("<svg"));
     const auto [left, top, width, height] = ReadBox(file, "viewBox").value_or(std::array<double, 4>{});
     if (!(width > 0 && height > 0))
         throw SourceError(root, "the <svg> needs a viewBox with a width and a height");
