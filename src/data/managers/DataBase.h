@@ -37,6 +37,10 @@ private:
     virtual void OnUnload() {}
     virtual void OnShutdown() {}
 
+    void StopListening();
+    void OnLoadDataTableSuccess(const LoadDataTableSuccessEventArgs& args);
+    void OnLoadDataTableFailure(const LoadDataTableFailureEventArgs& args);
+
     /// Table name -> read.
     OrderedMap<std::string, bool> loadedFlag;
 };

@@ -20,8 +20,8 @@ public:
 
     template <class Rows>
     void AddAll(const Rows& rows) {
-        for (const auto* row : rows)
-            Add(Record{*row});
+        for (const auto& row : rows)
+            Add(Record{row});
     }
 
     /// Null when there is none.

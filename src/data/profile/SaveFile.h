@@ -10,7 +10,7 @@ namespace Orbek::Data {
 /// The file that holds the profile, with the previous good save beside it.
 class SaveFile {
 public:
-    explicit SaveFile(const std::filesystem::path& directory);
+    explicit SaveFile(const std::filesystem::path& path);
 
     /// The saved record. A save that cannot be read is moved aside and the previous one taken; nothing when there is
     /// no save to go on from.

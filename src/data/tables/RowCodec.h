@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/tables/AssetRows.h"
+#include "data/tables/BinaryWriter.h"
+#include "data/tables/GameRows.h"
+#include "data/tables/TableText.h"
+
+#include <boost/pfr/core.hpp>
+
+#include <stdexcept>
+#include <tuple>
+
+/// Reads and writes any row struct by walking its fields. Heavy to compile: for the table loader and the bake only.
+namespace Orbek::RowCodec {
+
+/// Every table of the game, as one `Each<Row>` per row struct.
+template <template <class> class Each>
+using AllTables =
+    std::tuple<Each<DRAssetsPath>, Each<DRBossEvent>, Each<DRCard>, Each<DRCardLevel>, Each<DRDungeonEvent>,
+               Each<DREnemy>, Each<DREntity>, Each<DREntityGroup>, Each<DREpisode>, Each<DRFunction>, Each<DRGuide>,
+               Each<DRItem>, Each<DRItemGroup>, Each<DRLevel>, Each<DRPoolParam>, Each<DRResearch>, Each<DRScene>,
+               Each<DRShop>, Each<DRSound>, Each<DRSoundGroup>, Each<DRSoundPlayParam>, Each<DRUIForm>, Each<DRUIGroup>,
+               Each<DRUnit>, Each<DRWorkshop>, Each<DRWorkshopGroup>>;
+
+/// The reader is a parameter because the bake, which also uses this file, does not link the framework.
+template <class Reader>
+std::vector<int> ReadInt32Array(Reader& reader) {
+    const int count = reader.ReadInt32();
+    if (count < 0 || static_cast<std::size_t>(count) > reader.Remaining() / 4)
+        throw std::runtime_error("An array's count does not fit the bytes of its row.");
+    std::vector<int> values(static_cast<std::size_t>(count));
+    for (int& value : values)
+        value = reader.ReadInt32();
+    return values;
+}
+
+/// How one type of column is read, parsed and written. Enumerations are stored as their numbers.
+template <class Value>
+struct Column {
+    static_assert(std::same_as<Value, int> || std::is_enum_v<Value>, "Tables have no column of this type.");
+
+    static Value Read(auto& reader) { return static_cast<Value>(reader.Read7BitEncodedInt32()); }
+    static Value Parse(std::string_view text) { return static_cast<Value>(TableText::ParseInt(text)); }
+    static void Write(BinaryWriter& writer, Value value) { writer.Write7BitEncodedInt32(static_cast<int>(value)); }
+};
+
+template <>
+struct Column<float> {
+    static float Read(auto& reader) { return reader.ReadSingle(); }
+    static float Parse(std::string_view text) { return TableText::ParseFloat(text); }
+    static void Write(BinaryWriter& writer, float value) { writer.WriteSingle(value); }
+};
+
+template <>
+struct Column<bool> {
+    static bool Read(auto& reader) { return reader.ReadBoolean(); }
+    static bool Parse(std::string_view text) { return TableText::ParseBool(text); }
+    static void Write(BinaryWriter& writer, bool value) { writer.WriteBoolean(value); }
+};
+
+template <>
+struct Column<std::string> {
+    static std::string Read(auto& reader) { return reader.ReadString(); }
+    static std::string Parse(std::string_view text) { return std::string(text); }
+    static void Write(BinaryWriter& writer, const std::string& value) { writer.WriteCountedBytes(value); }
+};
+
+template <>
+struct Column<std::vector<int>> {
+    static std::vector<int> Read(auto& reader) { return ReadInt32Array(reader); }
+    static std::vector<int> Parse(std::string_view text) { return TableText::ParseInt32Array(text); }
+    static void Write(BinaryWriter& writer, const std::vector<int>& values) { writer.WriteInt32Array(values); }
+};
+
+/// Fills a row from the bytes of its body. Throws when they are too few or malformed.
+template <class Row, class Reader>
+void Read(Reader& reader, Row& row) {
+    boost::pfr::for_each_field(row, [&]<class Value>(Value& value) { value = Column<Value>::Read(reader); });
+}
+
+/// Appends a row, with its length, to a table file.
+template <class Row>
+void Write(BinaryWriter& file, const Row& row) {
+    BinaryWriter body;
+    boost::pfr::for_each_field(row, [&]<class Value>(const Value& value) { Column<Value>::Write(body, value); });
+    file.WriteCountedBytes(body.Bytes());
+}
+
+/// The fields of a line that hold columns. Throws `std::invalid_argument` unless there are `columnCount` of them.
+std::vector<std::string_view> ColumnFields(std::string_view line, const TableInfo& table, std::size_t columnCount);
+
+/// A row from one tab-separated line, whose first field is ignored. Throws `std::invalid_argument`.
+template <class Row>
+Row Parse(std::string_view line) {
+    const auto fields = ColumnFields(line, Row::Table, boost::pfr::tuple_size_v<Row>);
+    auto field = fields.begin();
+    Row row;
+    boost::pfr::for_each_field(row, [&]<class Value>(Value& value) { value = Column<Value>::Parse(*field++); });
+    return row;
+}
+
+} // namespace Orbek::RowCodec

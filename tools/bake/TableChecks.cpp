@@ -1,0 +1,156 @@
+#include "bake/Catalogue.h"
+#include "bake/TableSet.h"
+
+#include <fmt/core.h>
+
+namespace Orbek::Bake {
+
+namespace {
+
+/// Checks what one row refers to. There is one `Check` for each table that refers to anything.
+class RowChecker {
+public:
+    const TableSet& tables;
+    const Catalogue& catalogue;
+    Diagnostics& diagnostics;
+    const Location& where;
+
+    void Check(const auto&) {}
+
+    void Check(const DRAssetsPath& row) { catalogue.Resolve(Reference::Asset, row.AssetPath, where, diagnostics); }
+    void Check(const DREntityGroup& row) { NeedRow<DRPoolParam>(row.PoolParamId); }
+    void Check(const DRItemGroup& row) { NeedRow<DRPoolParam>(row.PoolParamId); }
+    void Check(const DRScene& row) { NeedRow<DRAssetsPath>(row.AssetId); }
+    void Check(const DRDungeonEvent& row) { NeedRows<DREnemy>(row.EnermyIds); }
+
+    void Check(const DREntity& row) {
+        NeedRow<DRAssetsPath>(row.AssetId);
+        NeedRow<DREntityGroup>(row.EntityGroupId);
+    }
+
+    void Check(const DRItem& row) {
+        NeedRow<DRAssetsPath>(row.AssetId);
+        NeedRow<DRItemGroup>(row.ItemGroupId);
+    }
+
+    void Check(const DRSound& row) {
+        NeedRow<DRAssetsPath>(row.AssetId);
+        NeedRow<DRSoundGroup>(row.SoundGroupId);
+        NeedRow<DRSoundPlayParam>(row.SoundPlayParamId);
+    }
+
+    void Check(const DRUIForm& row) {
+        NeedRow<DRAssetsPath>(row.AssetId);
+        NeedRow<DRUIGroup>(row.UIGroupId);
+    }
+
+    void Check(const DRUnit& row) {
+        NeedText(row.Name);
+        NeedText(row.Description);
+        NeedSprite("UnitIcon", row.Icon);
+        CheckFighter(row);
+    }
+
+    void Check(const DREnemy& row) {
+        if (!row.Icon.empty())
+            NeedSprite("UnitIcon", row.Icon);
+        CheckFighter(row);
+    }
+
+    void Check(const DREpisode& row) {
+        NeedRows<DREnemy>(row.EnermyIds);
+        catalogue.Resolve(Reference::Asset, AssetRoot + "Res/Prefab/" + row.Map + ".prefab", where, diagnostics);
+        NeedSprite("Episode", row.BrickSprite);
+        NeedSprite("Episode", row.BigBrickSprite);
+    }
+
+    void Check(const DRCard& row) {
+        CheckUpgrade(row);
+        NeedSprite("CardSkillIcon", row.Icon);
+        for (int level = 2; level <= row.Level; ++level)
+            NeedRow<DRCardLevel>(level);
+        if (Numbers(row.CDValue, '_').size() != 2)
+            diagnostics.Error(where, "CDValue must be written min_max");
+        if (row.CDTarget != "-1")
+            NeedRows<DRUnit>(Numbers(row.CDTarget, '|'));
+    }
+
+    void Check(const DRResearch& row) {
+        CheckUpgrade(row);
+        NeedSprite("UpgradeIcon", row.Icon);
+        NeedRow<DRUnit>(row.UnitId);
+    }
+
+    void Check(const DRWorkshop& row) { CheckUpgrade(row); }
+
+    void Check(const DRWorkshopGroup& row) {
+        NeedText(row.Title);
+        NeedRows<DRWorkshop>(row.WorkshopIds);
+        if (row.NeedGroup != -1)
+            NeedRow<DRWorkshopGroup>(row.NeedGroup);
+    }
+
+    void Check(const DRShop& row) {
+        NeedText(row.UITitle);
+        NeedText(row.Desc);
+        NeedSprite("Icons", row.Icon);
+        if (!row.ShopIcon.empty())
+            NeedSprite("Shop", row.ShopIcon);
+    }
+
+private:
+    void CheckFighter(const auto& row) {
+        NeedRow<DREntity>(row.EntityId);
+        if (row.BallisticEntityId != 0)
+            NeedRow<DREntity>(row.BallisticEntityId);
+        for (const int sound : {row.FireSoundId, row.HitSoundID})
+            if (sound != 0)
+                NeedRow<DRSound>(sound);
+    }
+
+    void CheckUpgrade(const auto& row) {
+        NeedText(row.Title);
+        NeedText(row.Description);
+        if (row.CalcuType < EnumEffectCalculateType::Add || row.CalcuType > EnumEffectCalculateType::Assignment)
+            diagnostics.Error(where, "CalcuType must be 1, 2 or 3");
+    }
+
+    template <class Row>
+    void NeedRow(int id) {
+        if (!std::get<Sheet<Row>>(tables).lines.contains(id))
+            diagnostics.Error(where, fmt::format("there is no {} row {}", Row::Table.name, id));
+    }
+
+    template <class Row>
+    void NeedRows(const std::vector<int>& ids) {
+        for (const int id : ids)
+            NeedRow<Row>(id);
+    }
+
+    void NeedText(const std::string& key) { catalogue.Resolve(Reference::Text, key, where, diagnostics); }
+
+    void NeedSprite(const std::string& atlas, const std::string& sprite) {
+        catalogue.Resolve(Reference::Sprite, atlas + "/" + sprite, where, diagnostics);
+    }
+
+    std::vector<int> Numbers(const std::string& text, char separator) {
+        try {
+            return TableText::ParseInt32Array(text, separator);
+        } catch (const std::invalid_argument& error) {
+            diagnostics.Error(where, error.what());
+            return {};
+        }
+    }
+};
+
+} // namespace
+
+void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics& diagnostics) {
+    const auto checkSheet = [&](const auto& sheet) {
+        for (const auto& row : sheet.rows)
+            RowChecker{tables, catalogue, diagnostics, sheet.lines.at(row.Id)}.Check(row);
+    };
+    std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
+}
+
+} // namespace Orbek::Bake
