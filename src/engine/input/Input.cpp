@@ -4,8 +4,11 @@ namespace Orbek {
 
 void Input::BeginTick() {
     using enum InputEvent::Kind;
-    events.clear();
-    events.swap(pending);
+    // One tap a tick, however many a slow frame gathered: the next must meet the screen that this one brings about.
+    const auto release = std::ranges::find(pending, PointerUp, &InputEvent::kind);
+    const auto end = release == pending.end() ? release : release + 1;
+    events.assign(pending.begin(), end);
+    pending.erase(pending.begin(), end);
     for (const InputEvent& event : events) {
         if (event.kind == PointerDown || event.kind == PointerUp)
             held = event.kind == PointerDown;

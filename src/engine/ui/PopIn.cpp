@@ -2,6 +2,7 @@
 
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Ease.h"
 
 namespace Orbek {
 namespace {
@@ -22,7 +23,7 @@ void PopIn::Influence(UIContext& context) const {
     const auto age = static_cast<float>(Time::UnscaledElapsed() - shownAt);
     if (age >= duration)
         return;
-    const float scale = Lerp(StartScale, 1.0f, age / duration);
+    const float scale = Lerp(StartScale, 1.0f, Evaluate(Ease::OutBack, age / duration));
     context.toScreen = context.toScreen * Affine::From(Vec2(0.0f), 0.0f, Vec2(scale));
 }
 

@@ -59,6 +59,18 @@ TEST_F(Pointer, AButtonMayDestroyItselfWhenClicked) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Pointer, TapsGatheredInOneSlowFrameArriveOneATick) {
+    AddButton();
+    for (int i = 0; i < 2; ++i) {
+        Input::Get().Push({InputEvent::Kind::PointerDown, Middle});
+        Input::Get().Push({InputEvent::Kind::PointerUp, Middle});
+    }
+    Tick();
+    EXPECT_EQ(clicks, 1);
+    Tick();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Pointer, TheFrontmostCatcherGetsTheTap) {
     Node& button = AddButton().GetNode();
     Add(R"({"name": "picture", "UIRect": {"anchor": "stretch"}, "Image": {"color": "#FFFFFF"}})");
