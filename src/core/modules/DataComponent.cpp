@@ -1,0 +1,39 @@
+#include "core/modules/DataComponent.h"
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/TypeRegistry.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orbek {
+
+void DataComponent::Configure(const Properties& properties) {
+    if (const nlohmann::json* items = properties.Raw("dataItems")) {
+        for (const nlohmann::json& item : *items) {
+            dataItems.push_back({item.value("enable", true), item.value("dataTypeName", "")});
+        }
+    }
+}
+
+void DataComponent::OnStart() {
+    std::vector<std::unique_ptr<Data::Data>> managers;
+    for (const DataListEntry& item : dataItems) {
+        try {
+            managers.push_back(TypeRegistry::Create<Data::Data>(item.dataTypeName));
+        } catch (const std::exception&) {
+            Log::Error("Can not create data instance '{0}'.", item.dataTypeName);
+            return;
+        }
+        if (!managers.back()) {
+            Log::Error("Can not find data type '{0}'.", item.dataTypeName);
+            return;
+        }
+    }
+    for (auto& manager : managers) {
+        AddData(std::move(manager));
+    }
+    InitAllData();
+}
+
+} // namespace Orbek

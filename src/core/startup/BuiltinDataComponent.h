@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Orbek {
+
+class ObjectTemplate;
+
+struct BuildInfo {
+    std::string GameVersion;
+    int InternalGameVersion = 0;
+    /// Where the version information is; "{0}" stands for the platform's name.
+    std::string CheckVersionUrl;
+    /// The game's store pages.
+    std::string WindowsAppUrl;
+    std::string MacOSAppUrl;
+    std::string IOSAppUrl;
+    std::string AndroidAppUrl;
+};
+
+/// What the game needs before anything can be loaded: the build information, the dictionary and the two start-up forms.
+class BuiltinDataComponent : public Component {
+public:
+    void InitBuildInfo();
+    /// Reads the current language's dictionary, now and after every change of language.
+    void InitDefaultDictionary();
+
+    /// Empty until `InitBuildInfo` succeeds.
+    const std::optional<Orbek::BuildInfo>& BuildInfo() const { return m_BuildInfo; }
+
+    /// Null when the asset could not be loaded.
+    const ObjectTemplate* UpdateResourceFormTemplate() const { return m_UpdateResourceFormTemplate.get(); }
+    const ObjectTemplate* AgreementFormTemplate() const { return m_AgreementFormTemplate.get(); }
+
+protected:
+    void Configure(const Properties& properties) override;
+
+private:
+    void ReadDictionary() const;
+
+    std::string buildInfoName;
+    std::string defaultDictionaryName;
+    std::shared_ptr<ObjectTemplate> m_UpdateResourceFormTemplate;
+    std::shared_ptr<ObjectTemplate> m_AgreementFormTemplate;
+    std::optional<Orbek::BuildInfo> m_BuildInfo;
+};
+
+} // namespace Orbek

@@ -1,0 +1,64 @@
+#include "core/startup/GameEntry.h"
+
+#include "core/startup/BuiltinDataComponent.h"
+#include "core/text/JsonLocallizationHelper.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/TypeRegistry.h"
+#include "framework/Framework.h"
+
+namespace Orbek {
+
+// clang-format off
+Framework& GameEntry::Base() { return Framework::Get(); }
+ConfigManager& GameEntry::Config() { return Base().config; }
+DataTableManager& GameEntry::DataTable() { return Base().dataTable; }
+EntityManager& GameEntry::Entity() { return Base().entity; }
+EventPool& GameEntry::Event() { return Base().event; }
+FsmManager& GameEntry::Fsm() { return Base().fsm; }
+LocalizationManager& GameEntry::Localization() { return Base().localization; }
+ObjectPoolManager& GameEntry::ObjectPool() { return Base().objectPool; }
+ProcedureManager& GameEntry::Procedure() { return Base().procedure; }
+ResourceManager& GameEntry::Resource() { return Base().resource; }
+SceneManager& GameEntry::Scene() { return Base().scene; }
+SettingStore& GameEntry::Setting() { return Base().setting; }
+SoundManager& GameEntry::Sound() { return Base().sound; }
+UIManager& GameEntry::UI() { return Base().ui; }
+WebRequestManager& GameEntry::WebRequest() { return Base().webRequest; }
+// clang-format on
+
+void GameEntry::Configure(const Properties& properties) {
+    properties.Read("procedures", procedureNames);
+    properties.Read("entranceProcedure", entranceProcedure);
+    if (Node* uiRoot = properties.FindNode("uiRoot")) {
+        UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
+    }
+}
+
+void GameEntry::OnCreate() {
+    Localization().SetParser(&JsonLocallizationHelper::ParseData);
+    InitCustomComponents();
+}
+
+void GameEntry::InitCustomComponents() {
+    builtinData = GetNode().GetComponentInChildren<BuiltinDataComponent>();
+    data = GetNode().GetComponentInChildren<DataComponent>();
+}
+
+void GameEntry::OnStart() {
+    std::vector<std::unique_ptr<ProcedureBase>> procedures;
+    for (const std::string& name : procedureNames) {
+        if (auto procedure = TypeRegistry::Create<ProcedureBase>(name)) {
+            procedures.push_back(std::move(procedure));
+        } else {
+            Log::Error("Can not find procedure type '{0}'.", name);
+        }
+    }
+    if (!entranceProcedure.empty()) {
+        Procedure().Start(std::move(procedures), entranceProcedure);
+    }
+}
+
+void GameEntry::OnDestroy() {}
+
+} // namespace Orbek

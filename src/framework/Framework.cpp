@@ -1,0 +1,58 @@
+#include "framework/Framework.h"
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StartupError.h"
+#include "engine/scene/Scene.h"
+
+namespace Orbek {
+namespace {
+
+ResourceMode DeployedResourceMode() {
+    const std::string name = Deployment::Text("resourceMode");
+    if (name.empty() || name == "package") {
+        return ResourceMode::Package;
+    }
+    if (name == "updatable") {
+        return ResourceMode::Updatable;
+    }
+    if (name == "editor") {
+        return ResourceMode::Editor;
+    }
+    throw StartupError(fmt::format("resourceMode must be package, updatable or editor, not '{0}'.", name));
+}
+
+/// A fault in one module is logged, and must not cost the player the others, or the save at shutdown.
+template <class Step>
+void Guarded(std::string_view what, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        Log::Error("{0} failed: {1}", what, error.what());
+    }
+}
+
+} // namespace
+
+Framework::Framework() : resource(DeployedResourceMode()), setting(DataDirectory::File("settings.json")) {}
+
+Framework::~Framework() {
+    Guarded("Leaving the procedure", [&] { procedure.Shutdown(); });
+    Guarded("Hiding the entities", [&] { entity.Shutdown(); });
+    Guarded("Closing the forms", [&] { ui.Shutdown(); });
+    fsm.Shutdown();
+    Scene::Get().Clear();
+    ReferencePool::ClearAll();
+}
+
+void Framework::Update(float elapseSeconds, float realElapseSeconds) {
+    resource.Update();
+    event.Dispatch();
+    Guarded("Updating a state machine", [&] { fsm.Update(elapseSeconds, realElapseSeconds); });
+    Guarded("Updating an entity", [&] { entity.Update(elapseSeconds, realElapseSeconds); });
+    Guarded("Updating a form", [&] { ui.Update(elapseSeconds, realElapseSeconds); });
+    objectPool.Update(realElapseSeconds);
+}
+
+} // namespace Orbek

@@ -1,0 +1,15 @@
+#include "framework/TypeInfo.h"
+
+#include <boost/core/demangle.hpp>
+
+namespace Orbek {
+
+std::string FullTypeName(const std::type_info& type) {
+    std::string name = boost::core::demangle(type.name());
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) {
+        name.replace(at, 2, ".");
+    }
+    return name;
+}
+
+} // namespace Orbek

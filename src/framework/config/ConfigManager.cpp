@@ -1,0 +1,50 @@
+#include "framework/config/ConfigManager.h"
+
+#include "framework/FrameworkException.h"
+#include "framework/events/EventPool.h"
+#include "framework/resources/ResourceManager.h"
+
+#include <charconv>
+
+namespace Orbek {
+
+void ConfigManager::ReadData(const std::string& assetName, const void* userData) {
+    resources.Request(
+        [=, this] {
+            ParseData(Assets::ReadBytes(assetName));
+            events.Fire<LoadConfigSuccessEventArgs>(this, assetName, userData);
+        },
+        [=, this](const std::string& error) {
+            events.Fire<LoadConfigFailureEventArgs>(this, assetName, error, userData);
+        });
+}
+
+void ConfigManager::ParseData(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (!line.empty() && !line.starts_with('#')) {
+            ParseLine(line);
+        }
+    }
+}
+
+void ConfigManager::ParseLine(std::string_view line) {
+    const std::string_view key = line.substr(0, line.find('\t'));
+    const std::string_view number = line.substr(std::min(key.size() + 1, line.size()));
+    float value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (key.empty() || error != std::errc() || end != number.data() + number.size()) {
+        throw FrameworkException("The line '{0}' is not a key, a tab and a number.", line);
+    }
+    if (!values.emplace(key, value).second) {
+        throw FrameworkException("The key '{0}' is used twice.", key);
+    }
+}
+
+float ConfigManager::GetFloat(std::string_view key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? 0.0f : found->second;
+}
+
+} // namespace Orbek

@@ -1,0 +1,32 @@
+#include "framework/fsm/ProcedureManager.h"
+
+#include "framework/fsm/FsmManager.h"
+
+namespace Orbek {
+
+void ProcedureManager::Start(std::vector<std::unique_ptr<ProcedureBase>> procedures, std::string_view entrance) {
+    Shutdown();
+    fsm = &machines.CreateFsm(*this, std::move(procedures));
+    ProcedureBase* first = fsm->FindState(entrance);
+    if (!first) {
+        throw FrameworkException("The entrance procedure '{0}' is not in the list of procedures.", entrance);
+    }
+    fsm->ChangeState(*first);
+}
+
+std::string ProcedureManager::CurrentProcedureName() const {
+    const ProcedureBase* procedure = CurrentProcedure();
+    if (!procedure) {
+        return {};
+    }
+    const std::string fullName = FullTypeName(typeid(*procedure));
+    return fullName.substr(fullName.rfind('.') + 1);
+}
+
+void ProcedureManager::Shutdown() {
+    if (ProcedureOwner* running = std::exchange(fsm, nullptr)) {
+        machines.DestroyFsm(*running);
+    }
+}
+
+} // namespace Orbek

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/platform/Assets.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Orbek {
+
+enum class ResourceMode {
+    /// The assets shipped with the game.
+    Package = 1,
+    /// The shipped assets, brought up to date from a server at start-up.
+    Updatable,
+    /// The asset tree as it lies, without any start-up checks.
+    Editor,
+};
+
+/// Loads assets for the other modules. Every load finishes at the start of a later update, in the order of request and
+/// never inside the call that asked.
+class ResourceManager {
+public:
+    using FailureCallback = std::function<void(const std::string& errorMessage)>;
+
+    explicit ResourceManager(ResourceMode resourceMode) : mode(resourceMode) {}
+
+    ResourceMode Mode() const { return mode; }
+
+    /// Which language's assets are wanted, such as "en-us".
+    const std::string& CurrentVariant() const { return variant; }
+    void SetCurrentVariant(std::string name) { variant = std::move(name); }
+
+    /// Makes sure that the shipped assets are there.
+    void InitResources(std::function<void()> onComplete);
+
+    /// Without `onFailure`, a failure is logged as an error.
+    template <class T>
+    void LoadAsset(const std::string& assetName, std::function<void(std::shared_ptr<T>)> onSuccess,
+                   FailureCallback onFailure = {}) {
+        Request([assetName, onSuccess = std::move(onSuccess)] { onSuccess(Assets::Require<T>(assetName)); },
+                onFailure ? std::move(onFailure) : LogFailureOf(assetName));
+    }
+
+    void UnloadAsset(const std::string& assetName) { Assets::Release(assetName); }
+
+    /// Queues any kind of load; it fails by throwing.
+    void Request(std::function<void()> load, FailureCallback onFailure);
+
+    /// How many loads have failed since the start.
+    int FailureCount() const { return failureCount; }
+
+    void Update();
+
+private:
+    struct PendingLoad {
+        std::function<void()> load;
+        FailureCallback onFailure;
+    };
+
+    static FailureCallback LogFailureOf(std::string assetName);
+
+    ResourceMode mode;
+    std::string variant;
+    std::vector<PendingLoad> pending;
+    std::vector<PendingLoad> finishing;
+    int failureCount = 0;
+};
+
+} // namespace Orbek

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Lifetime.h"
+#include "framework/events/GameEvent.h"
+
+#include <string>
+
+namespace Orbek {
+
+class EventPool;
+
+struct WebRequestSuccessEventArgs : GameEvent<WebRequestSuccessEventArgs> {
+    std::string ResponseBytes;
+    const void* UserData;
+};
+
+struct WebRequestFailureEventArgs : GameEvent<WebRequestFailureEventArgs> {
+    std::string ErrorMessage;
+    const void* UserData;
+};
+
+/// Web requests whose answers arrive as events.
+class WebRequestManager {
+public:
+    explicit WebRequestManager(EventPool& eventPool) : events(eventPool) {}
+
+    /// Sends a GET; one of the two events above follows, with `userData`.
+    void AddWebRequest(std::string address, const void* userData);
+
+private:
+    EventPool& events;
+    LifetimeSource running;
+};
+
+} // namespace Orbek
