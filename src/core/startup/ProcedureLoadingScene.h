@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/events/EventSubscriber.h"
+#include "framework/fsm/ProcedureManager.h"
+
+namespace Orbek {
+
+struct LoadSceneFailureEventArgs;
+struct LoadSceneSuccessEventArgs;
+struct LoadSceneUpdateEventArgs;
+
+namespace Data {
+struct SceneData;
+}
+
+/// Replaces the loaded scene by the one that `ProcedureKey::NextSceneId` names, then enters that scene's procedure.
+class ProcedureLoadingScene final : public ProcedureBase {
+    void OnEnter(ProcedureOwner& owner) override;
+    void OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+    void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
+
+    void OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& e);
+    void OnLoadSceneFailure(const LoadSceneFailureEventArgs& e);
+    void OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e);
+
+    bool loadSceneCompleted = false;
+    const Data::SceneData* sceneData = nullptr;
+    EventSubscriber events;
+};
+
+} // namespace Orbek

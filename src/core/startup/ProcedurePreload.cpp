@@ -1,0 +1,178 @@
+#include "core/startup/ProcedurePreload.h"
+
+#include "core/assets/AssetUtility.h"
+#include "core/assets/LoadCaches.h"
+#include "core/sound/SoundExtension.h"
+#include "core/startup/BuiltinDataComponent.h"
+#include "core/startup/GameEntry.h"
+#include "core/startup/ProcedureLoadingScene.h"
+#include "core/startup/StartupKeys.h"
+#include "core/startup/UIUpdateResourceForm.h"
+#include "core/text/LocalizationText.h"
+#include "data/managers/DataSound.h"
+#include "data/managers/DataUI.h"
+#include "data/profile/DataPlayer.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "framework/Framework.h"
+
+namespace Orbek {
+namespace {
+
+constexpr float ProgressSeconds = 2.5f;
+constexpr int GameSceneId = 2;
+
+std::vector<Data::DataBase*> AllDataManagers() {
+    std::vector<Data::DataBase*> managers;
+    for (Data::Data* data : GameEntry::Data().GetAllData()) {
+        managers.push_back(dynamic_cast<Data::DataBase*>(data));
+        if (!managers.back()) {
+            throw FrameworkException("Data {0} is not derive form DataBase", data->Name());
+        }
+    }
+    return managers;
+}
+
+void AddUIGroups() {
+    for (const Data::UIGroupData* group : GameEntry::Data().GetData<Data::DataUI>().GetAllUIGroupData()) {
+        GameEntry::UI().AddUIGroup(group->Name, group->Depth);
+    }
+}
+
+void AddSoundGroups() {
+    for (const Data::SoundGroupData* group : GameEntry::Data().GetData<Data::DataSound>().GetAllSoundGroupData()) {
+        GameEntry::Sound().AddSoundGroup(
+            group->Name, {group->SoundAgentCount, group->AvoidBeingReplacedBySamePriority, group->Mute, group->Volume});
+        SoundExtension::SetVolume(group->Name, SoundExtension::GetVolume(group->Name));
+    }
+}
+
+void SetComponents() {
+    GameEntry::Data().LoadAllData();
+    AddUIGroups();
+    AddSoundGroups();
+}
+
+} // namespace
+
+void ProcedurePreload::OnEnter(ProcedureOwner&) {
+    m_UpdateResourceForm = UIUpdateResourceForm::Find();
+    SetProgress(0.0f);
+    events.Subscribe(this, &ProcedurePreload::OnLoadConfigSuccess);
+    events.Subscribe(this, &ProcedurePreload::OnLoadConfigFailure);
+    try {
+        datas = AllDataManagers();
+        PreloadResources();
+    } catch (...) {
+        Fail();
+        throw;
+    }
+}
+
+void ProcedurePreload::PreloadResources() {
+    GameEntry::Config().ReadData(AssetUtility::GetConfigAsset("DefaultConfig", false), this);
+    GameEntry::Data().PreLoadAllData();
+    SpriteLoadManage::LoadDefaultAtlas();
+    MaterialLoadManage::LoadDefaultMaterial();
+    PrefabLoadManage::LoadDefaultPrefab();
+    FontLoadManage::LoadDefaultFontAndMaterial();
+    LocalizationText::SetLocalFontMap();
+}
+
+void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) {
+    if (e.UserData == this) {
+        configLoaded = true;
+        Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
+    }
+}
+
+void ProcedurePreload::OnLoadConfigFailure(const LoadConfigFailureEventArgs& e) {
+    if (e.UserData == this) {
+        Log::Error("Can not load config '{0}' from '{0}' with error message '{1}'.", e.ConfigAssetName, e.ErrorMessage);
+    }
+}
+
+void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float) {
+    if (failed) {
+        return;
+    }
+    if (!IsEverythingLoaded()) {
+        if (GameEntry::Resource().FailureCount() > 0) {
+            Fail();
+        }
+        return;
+    }
+    if (!GameEntry::Setting().GetBool(SettingKey::Agreement)) {
+        ShowAgreementForm();
+        return;
+    }
+    DestroyAgreementForm();
+    if (duration < ProgressSeconds) {
+        duration += elapseSeconds;
+        SetProgress(duration / ProgressSeconds);
+        return;
+    }
+    try {
+        HandOver(owner);
+    } catch (...) {
+        Fail();
+        throw;
+    }
+}
+
+void ProcedurePreload::OnLeave(ProcedureOwner&, bool) {
+    DestroyAgreementForm();
+    events.UnSubscribeAll();
+}
+
+bool ProcedurePreload::IsEverythingLoaded() const {
+    return configLoaded && std::ranges::all_of(datas, &Data::DataBase::IsPreloadReady) &&
+           SpriteLoadManage::IsPreloadReady() && MaterialLoadManage::IsPreloadReady() &&
+           SkeletonLoadManage::IsPreloadReady() && PrefabLoadManage::IsPreloadReady() &&
+           FontLoadManage::IsPreloadReady();
+}
+
+void ProcedurePreload::ShowAgreementForm() {
+    if (m_UIAgreementForm) {
+        return;
+    }
+    if (const ObjectTemplate* form = GameEntry::BuiltinData().AgreementFormTemplate()) {
+        m_UIAgreementForm = form->Instantiate();
+    } else {
+        Fail();
+    }
+}
+
+void ProcedurePreload::DestroyAgreementForm() {
+    if (m_UIAgreementForm) {
+        m_UIAgreementForm->Destroy();
+    }
+}
+
+void ProcedurePreload::SetProgress(float progress) const {
+    if (m_UpdateResourceForm) {
+        m_UpdateResourceForm->SetProgress(progress);
+    }
+}
+
+void ProcedurePreload::HandOver(ProcedureOwner& owner) {
+    SetComponents();
+
+    auto& player = GameEntry::Data().GetData<Data::DataPlayer>();
+    player.UpdateUserActualVisitTimeStamp();
+    ++player.userData.totalPlayNum;
+    player.InitWorkshop();
+
+    owner.SetData(ProcedureKey::NextSceneId, GameSceneId);
+    owner.ChangeState<ProcedureLoadingScene>();
+    player.InitUnitUpgrade();
+}
+
+void ProcedurePreload::Fail() {
+    failed = true;
+    if (m_UpdateResourceForm) {
+        m_UpdateResourceForm->ShowFailure();
+    }
+}
+
+} // namespace Orbek

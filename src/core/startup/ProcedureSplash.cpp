@@ -1,0 +1,21 @@
+#include "core/startup/ProcedureSplash.h"
+
+#include "core/startup/GameEntry.h"
+#include "core/startup/ProcedureInitResources.h"
+#include "core/startup/ProcedurePreload.h"
+#include "engine/platform/Log.h"
+#include "framework/resources/ResourceManager.h"
+
+namespace Orbek {
+
+void ProcedureSplash::OnUpdate(ProcedureOwner& owner, float, float) {
+    if (GameEntry::Resource().Mode() == ResourceMode::Editor) {
+        Log::Info("Editor resource mode detected.");
+        owner.ChangeState<ProcedurePreload>();
+    } else {
+        Log::Info("Package resource mode detected.");
+        owner.ChangeState<ProcedureInitResources>();
+    }
+}
+
+} // namespace Orbek

@@ -1,0 +1,35 @@
+#include "core/startup/UIUpdateResourceForm.h"
+
+#include "engine/scene/Properties.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+
+#include <ranges>
+
+namespace Orbek {
+
+UIUpdateResourceForm* UIUpdateResourceForm::Find() {
+    for (const auto& node : Scene::Root().Children() | std::views::reverse) {
+        if (auto* form = node->GetComponent<UIUpdateResourceForm>()) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void UIUpdateResourceForm::Configure(const Properties& properties) {
+    m_ProgressSlider = properties.FindComponent<Slider>("progressSlider");
+    progressPanel = properties.FindNode("progressPanel");
+    failurePanel = properties.FindNode("failurePanel");
+}
+
+void UIUpdateResourceForm::SetProgress(float progress) {
+    m_ProgressSlider->SetValue(progress);
+}
+
+void UIUpdateResourceForm::ShowFailure() {
+    progressPanel->SetActive(false);
+    failurePanel->SetActive(true);
+}
+
+} // namespace Orbek

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Orbek {
+
+class Slider;
+
+/// The loading screen. It is up from the launch until the main form has opened.
+class UIUpdateResourceForm : public Component {
+public:
+    /// The copy in the scene that was made last; null when there is none.
+    static UIUpdateResourceForm* Find();
+
+    /// From 0 to 1.
+    void SetProgress(float progress);
+    /// Tells the player, in place of the progress, that the game cannot start.
+    void ShowFailure();
+
+protected:
+    void Configure(const Properties& properties) override;
+
+private:
+    Slider* m_ProgressSlider = nullptr;
+    Node* progressPanel = nullptr;
+    Node* failurePanel = nullptr;
+};
+
+} // namespace Orbek

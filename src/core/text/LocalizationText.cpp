@@ -1,0 +1,79 @@
+#include "core/text/LocalizationText.h"
+
+#include "core/assets/LoadCaches.h"
+#include "core/assets/LocalFonts.h"
+#include "core/startup/GameEntry.h"
+#include "engine/platform/Log.h"
+#include "engine/text/Font.h"
+#include "engine/text/TextBlock.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Orbek {
+namespace {
+
+/// From a font's and a material's name to the look they make, as an index into `LocalFont::materialNames`.
+std::map<std::pair<std::string_view, std::string_view>, std::size_t> localFontMap;
+
+template <class Asset, class Name>
+std::string_view NameOf(const Asset* asset, Name name) {
+    return asset ? std::string_view(std::invoke(name, *asset)) : std::string_view();
+}
+
+} // namespace
+
+void LocalizationText::SetLocalFontMap() {
+    for (const LocalFont& font : LocalFonts) {
+        for (std::size_t look = 0; look < font.materialNames.size(); ++look) {
+            localFontMap[{font.fontName, font.materialNames[look]}] = look;
+        }
+    }
+}
+
+bool LocalizationText::IsReady() {
+    return !localFontMap.empty() && FontLoadManage::IsPreloadReady();
+}
+
+void LocalizationText::UpdateLocalTextUI(TextBlock* text) {
+    if (!text) {
+        Log::Error("The text reference is null.");
+        return;
+    }
+    const std::string_view fontName = NameOf(text->GetFont(), &Font::Name);
+    const std::string_view materialName = NameOf(text->GetFontMaterial(), &FontMaterial::name);
+    const auto look = localFontMap.find({fontName, materialName});
+    if (look == localFontMap.end()) {
+        Log::Error("font key invalid. font_key:{0}-{1}", fontName, materialName);
+        return;
+    }
+    const auto font = std::ranges::find(LocalFonts, GameEntry::Localization().Language(), &LocalFont::language);
+    if (font != LocalFonts.end()) {
+        text->SetFont(FontLoadManage::GetFont(font->fontName));
+        text->SetFontMaterial(FontLoadManage::GetFontMaterial(font->materialNames[look->second]));
+    }
+}
+
+std::string LocalizationText::Format(TextId id, fmt::format_args args) {
+    std::string text = GameEntry::Localization().GetString(TextKey(id));
+    try {
+        return fmt::vformat(text, args);
+    } catch (const fmt::format_error& error) {
+        Log::Error("Can not format the text '{0}': {1}.", TextKey(id), error.what());
+        return text;
+    }
+}
+
+void LocalizationText::Reset() {
+    localFontMap.clear();
+}
+
+void SetLocalText(TextBlock* label, std::string_view text) {
+    if (label) {
+        label->SetText(text);
+    }
+    LocalizationText::UpdateLocalTextUI(label);
+}
+
+} // namespace Orbek
