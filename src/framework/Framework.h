@@ -28,7 +28,7 @@ public:
     /// whole scene is destroyed.
     ~Framework();
 
-    /// Finishes the pending loads, delivers the events, then updates the state machines, entities, forms and sounds.
+    /// Finishes the pending loads, delivers the events, then updates the state machines, entities and forms.
     void Update(float elapseSeconds, float realElapseSeconds);
 
     bool EditorResourceMode() const { return resource.Mode() == ResourceMode::Editor; }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/assets/AssetCache.h"
+#include <functional>
+#include <string_view>
 
 // Assets that the game needs at any moment without waiting. The preload fills the caches; after that every lookup is a
 // read by short name, and gives null for what is not loaded.
@@ -8,16 +9,19 @@ namespace Orbek {
 
 class Font;
 class ObjectTemplate;
-class SkeletonData;
 class SpriteAtlas;
 struct FontMaterial;
 struct Material;
+struct SkeletonData;
 struct Sprite;
+
+template <class Asset>
+using LoadCallback = std::function<void(const Asset&)>;
 
 class SpriteLoadManage {
 public:
     static void LoadDefaultAtlas();
-    static void LoadAtlas(std::string_view atlasName, AssetCache<SpriteAtlas>::Callback callback = {});
+    static void LoadAtlas(std::string_view atlasName, LoadCallback<SpriteAtlas> callback = {});
     static void UnLoadAtlas(std::string_view atlasName);
     static bool IsPreloadReady();
     static const Orbek::Sprite* Sprite(std::string_view atlasName, std::string_view spriteName);
@@ -26,7 +30,7 @@ public:
 class MaterialLoadManage {
 public:
     static void LoadDefaultMaterial();
-    static void LoadMaterial(std::string_view materialName, AssetCache<Orbek::Material>::Callback callback = {});
+    static void LoadMaterial(std::string_view materialName, LoadCallback<Orbek::Material> callback = {});
     static void UnLoadMaterial(std::string_view materialName);
     static bool IsPreloadReady();
     static const Orbek::Material* Material(std::string_view materialName);
@@ -37,7 +41,7 @@ public:
     static void LoadDefaultPrefab();
     /// Knows only "BattleBg".
     static void LoadAllPrefabInDirectory(std::string_view directoryName);
-    static void LoadPrefab(std::string_view name, AssetCache<ObjectTemplate>::Callback callback = {});
+    static void LoadPrefab(std::string_view name, LoadCallback<ObjectTemplate> callback = {});
     static void UnLoadPrefab(std::string_view name);
     static bool IsPreloadReady();
     /// `Prefab("BattleBg/bg_1")`
@@ -47,7 +51,7 @@ public:
 /// Has no default set: templates bring their own skeletons.
 class SkeletonLoadManage {
 public:
-    static void LoadSKDataAssets(std::string_view assetName, AssetCache<SkeletonData>::Callback callback = {});
+    static void LoadSKDataAssets(std::string_view assetName, LoadCallback<SkeletonData> callback = {});
     static void UnLoadSKDataAssets(std::string_view assetName);
     static bool IsPreloadReady();
     static const SkeletonData* SKData(std::string_view assetName);
@@ -56,8 +60,8 @@ public:
 class FontLoadManage {
 public:
     static void LoadDefaultFontAndMaterial();
-    static void LoadFont(std::string_view fontName, AssetCache<Font>::Callback callback = {});
-    static void LoadMaterial(std::string_view materialName, AssetCache<FontMaterial>::Callback callback = {});
+    static void LoadFont(std::string_view fontName, LoadCallback<Font> callback = {});
+    static void LoadMaterial(std::string_view materialName, LoadCallback<FontMaterial> callback = {});
     static bool IsPreloadReady();
     static const Font* GetFont(std::string_view fontName);
     static const FontMaterial* GetFontMaterial(std::string_view materialName);

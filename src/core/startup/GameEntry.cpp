@@ -1,5 +1,9 @@
 #include "core/startup/GameEntry.h"
 
+#include "core/assets/LoadCaches.h"
+#include "core/entities/EntityExtension.h"
+#include "core/sound/SoundExtension.h"
+#include "core/text/LocalizationText.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/text/JsonLocallizationHelper.h"
 #include "engine/platform/Log.h"
@@ -59,6 +63,11 @@ void GameEntry::OnStart() {
     }
 }
 
-void GameEntry::OnDestroy() {}
+void GameEntry::OnDestroy() {
+    SoundExtension::StopMusic();
+    EntityExtension::Reset();
+    LocalizationText::Reset();
+    ResetLoadCaches();
+}
 
 } // namespace Orbek

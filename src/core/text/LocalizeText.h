@@ -6,6 +6,8 @@
 
 namespace Orbek {
 
+class TextBlock;
+
 /// Keeps the text on its node at the dictionary's text for `dictionaryKey`, in the language's font, whenever the node
 /// is shown and when the language changes. Without a key it does nothing.
 class LocalizeText : public Component {
@@ -18,7 +20,7 @@ private:
     void Refresh() const;
 
     std::string dictionaryKey;
-    class TextBlock* text = nullptr;
+    TextBlock* text = nullptr;
 };
 
 } // namespace Orbek
