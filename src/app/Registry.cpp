@@ -1,9 +1,64 @@
 #include "app/Registry.h"
 
+#include "core/startup/BuiltinDataComponent.h"
+#include "core/startup/GameEntry.h"
+#include "core/startup/ProcedureInitResources.h"
+#include "core/startup/ProcedureLaunch.h"
+#include "core/startup/ProcedureLoadingScene.h"
+#include "core/startup/ProcedurePreload.h"
+#include "core/startup/ProcedureSplash.h"
+#include "core/startup/UIAgreementForm.h"
+#include "core/startup/UIUpdateResourceForm.h"
+#include "core/text/LocalizeText.h"
+#include "data/managers/DataAssetsPath.h"
+#include "data/managers/DataCard.h"
+#include "data/managers/DataEntity.h"
+#include "data/managers/DataFunction.h"
+#include "data/managers/DataGuide.h"
+#include "data/managers/DataItem.h"
+#include "data/managers/DataLevel.h"
+#include "data/managers/DataPoolParam.h"
+#include "data/managers/DataScene.h"
+#include "data/managers/DataShop.h"
+#include "data/managers/DataSound.h"
+#include "data/managers/DataUI.h"
+#include "data/managers/DataUnit.h"
+#include "data/managers/DataWorkshop.h"
+#include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace Orbek {
+namespace {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {}
+/// Under their full names, as the launcher scene lists them: "Orbek.Data.DataPlayer".
+template <class Base, class... Classes>
+void AddByFullName(TypeRegistry& types) {
+    (types.Add<Base, Classes>(FullTypeName(typeid(Classes))), ...);
+}
+
+void RegisterStartup(TypeRegistry& types) {
+    types.AddComponent<GameEntry>("GameEntry");
+    types.AddComponent<BuiltinDataComponent>("BuiltinDataComponent");
+    types.AddComponent<DataComponent>("DataComponent");
+    types.AddComponent<UIUpdateResourceForm>("UIUpdateResourceForm");
+    types.AddComponent<UIAgreementForm>("UIAgreementForm");
+    types.AddComponent<LocalizeText>("LocalizeText");
+    AddByFullName<ProcedureBase, ProcedureLaunch, ProcedureSplash, ProcedureInitResources, ProcedurePreload,
+                  ProcedureLoadingScene>(types);
+}
+
+void RegisterDataManagers(TypeRegistry& types) {
+    AddByFullName<Data::Data, Data::DataAssetsPath, Data::DataCard, Data::DataEntity, Data::DataFunction,
+                  Data::DataGuide, Data::DataItem, Data::DataLevel, Data::DataPlayer, Data::DataPoolParam,
+                  Data::DataScene, Data::DataShop, Data::DataSound, Data::DataUI, Data::DataUnit, Data::DataWorkshop>(
+        types);
+}
+
+} // namespace
+
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterStartup(types);
+    RegisterDataManagers(types);
+}
 
 } // namespace Orbek
