@@ -1,5 +1,6 @@
 #include "app/Registry.h"
 
+#include "core/forms/FormComponents.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/ProcedureInitResources.h"
@@ -58,6 +59,7 @@ void RegisterDataManagers(TypeRegistry& types) {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterStartup(types);
+    RegisterFormComponents(types);
     RegisterDataManagers(types);
 }
 
