@@ -1,0 +1,106 @@
+#include "data/managers/DataLevel.h"
+
+#include "data/managers/DataTableExtension.h"
+#include "data/tables/TableText.h"
+
+namespace Orbek::Data {
+
+using namespace DataTableExtension;
+
+namespace {
+
+constexpr int DistinctEpisodes = 10;
+
+const DataLevel& Levels() {
+    return GameEntry::Data().GetData<DataLevel>();
+}
+
+} // namespace
+
+void DataLevel::OnPreload() {
+    LoadDataTable("Level");
+    LoadDataTable("DungeonEvent");
+    LoadDataTable("BossEvent");
+    LoadDataTable("Episode");
+    LoadDataTable("Research");
+}
+
+void DataLevel::OnLoad() {
+    levels.AddAll(GetRows<DRLevel>());
+    dungeonEvents.AddAll(GetRows<DRDungeonEvent>());
+    bossEvents.AddAll(GetRows<DRBossEvent>());
+    episodes.AddAll(GetRows<DREpisode>());
+    research.AddAll(GetRows<DRResearch>());
+}
+
+void DataLevel::OnUnload() {
+    levels.Clear();
+    dungeonEvents.Clear();
+    bossEvents.Clear();
+    episodes.Clear();
+    research.Clear();
+}
+
+const std::array<std::pair<EnumResearch, EnumEffectType>, 25> DataLevel::Research2EffectType{{
+    {EnumResearch::WarriorPower, EnumEffectType::Attack},
+    {EnumResearch::WarriorHealth, EnumEffectType::MaxHealth},
+    {EnumResearch::WarriorSplashDamage, EnumEffectType::SplashDamage},
+    {EnumResearch::WarriorShield, EnumEffectType::ResearchShieldCD},
+    {EnumResearch::WarriorUnlimitedShield, EnumEffectType::ResearchShieldRate},
+    {EnumResearch::ArcherPower, EnumEffectType::Attack},
+    {EnumResearch::ArcherHealth, EnumEffectType::MaxHealth},
+    {EnumResearch::ArcherTimeBomb, EnumEffectType::ResearchBombCD},
+    {EnumResearch::ArcherTimeBombExpansion, EnumEffectType::ResearchBombArea},
+    {EnumResearch::ArcherProgrammedTimeBomb, EnumEffectType::ResearchBombDamage},
+    {EnumResearch::BladePower, EnumEffectType::Attack},
+    {EnumResearch::BladeHealth, EnumEffectType::MaxHealth},
+    {EnumResearch::BladeSplashDamage, EnumEffectType::SplashDamage},
+    {EnumResearch::BladeStun, EnumEffectType::ResearchStunCD},
+    {EnumResearch::BladeStunDuration, EnumEffectType::ResearchStunDuration},
+    {EnumResearch::WizardPower, EnumEffectType::Attack},
+    {EnumResearch::WizardHealth, EnumEffectType::MaxHealth},
+    {EnumResearch::WizardPoison, EnumEffectType::ResearchPoisonCD},
+    {EnumResearch::WizardPoisionPower, EnumEffectType::ResearchPoisonDamage},
+    {EnumResearch::WizardStun, EnumEffectType::ResearchStunCD},
+    {EnumResearch::WizardStunDuration, EnumEffectType::ResearchStunDuration},
+    {EnumResearch::HealerPower, EnumEffectType::Attack},
+    {EnumResearch::HealerHealth, EnumEffectType::MaxHealth},
+    {EnumResearch::HealerTeamHeal, EnumEffectType::ResearchTeamHealCD},
+    {EnumResearch::HealerTeamHealPower, EnumEffectType::ResearchTeamHealPower},
+}};
+
+const LevelEpisodeData* DataLevel::GetEpisodeData(int id) const {
+    return episodes.Find((id - 1) % DistinctEpisodes + 1);
+}
+
+std::vector<GridCell> LevelData::Grid() const {
+    std::vector<GridCell> cells;
+    for (const std::string_view entry : TableText::Split(DRLevel::Grid, '|')) {
+        const auto pieces = TableText::Split(entry, '_');
+        const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces.at(index)); };
+        cells.push_back({piece(0), piece(1), piece(2)});
+    }
+    return cells;
+}
+
+int DungeonEventData::DungeonRewardRedBottle(int dungeonLevel, int tier) {
+    const auto* row = Levels().GetDungeonEventData(dungeonLevel);
+    return row ? tier * row->Potion : 0;
+}
+
+int DungeonEventData::DungeonRewardGem(int dungeonLevel, int tier) {
+    const auto* row = Levels().GetDungeonEventData(dungeonLevel);
+    return row ? tier * row->Gem : 0;
+}
+
+int BossEventData::BossRewardRedBottle(int bossLevel, int tier) {
+    const auto* row = Levels().GetBossEventData(bossLevel);
+    return row ? tier * row->Potion : 0;
+}
+
+int BossEventData::BossRewardGem(int bossLevel, int tier) {
+    const auto* row = Levels().GetBossEventData(bossLevel);
+    return row ? tier * row->Gem : 0;
+}
+
+} // namespace Orbek::Data

@@ -1,0 +1,21 @@
+#include "data/managers/DataPoolParam.h"
+
+#include "data/managers/DataTableExtension.h"
+
+namespace Orbek::Data {
+
+using namespace DataTableExtension;
+
+void DataPoolParam::OnPreload() {
+    LoadDataTable("PoolParam");
+}
+
+void DataPoolParam::OnLoad() {
+    poolParams.AddAll(GetRows<DRPoolParam>());
+}
+
+void DataPoolParam::OnUnload() {
+    poolParams.Clear();
+}
+
+} // namespace Orbek::Data

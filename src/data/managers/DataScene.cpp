@@ -1,0 +1,23 @@
+#include "data/managers/DataScene.h"
+
+#include "data/managers/DataTableExtension.h"
+#include "data/managers/Joins.h"
+
+namespace Orbek::Data {
+
+using namespace DataTableExtension;
+
+void DataScene::OnPreload() {
+    LoadDataTable("Scene");
+}
+
+void DataScene::OnLoad() {
+    for (const DRScene& row : GetRows<DRScene>())
+        scenes.Add({row, AssetPathOf(row.AssetId)});
+}
+
+void DataScene::OnUnload() {
+    scenes.Clear();
+}
+
+} // namespace Orbek::Data

@@ -1,0 +1,21 @@
+#include "data/managers/DataShop.h"
+
+#include "data/managers/DataTableExtension.h"
+
+namespace Orbek::Data {
+
+using namespace DataTableExtension;
+
+void DataShop::OnPreload() {
+    LoadDataTable("Shop");
+}
+
+void DataShop::OnLoad() {
+    rows.AddAll(GetRows<DRShop>());
+}
+
+void DataShop::OnUnload() {
+    rows.Clear();
+}
+
+} // namespace Orbek::Data

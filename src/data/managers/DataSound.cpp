@@ -1,0 +1,30 @@
+#include "data/managers/DataSound.h"
+
+#include "data/managers/DataTableExtension.h"
+#include "data/managers/Joins.h"
+
+namespace Orbek::Data {
+
+using namespace DataTableExtension;
+
+void DataSound::OnPreload() {
+    LoadDataTable("Sound");
+    LoadDataTable("SoundGroup");
+    LoadDataTable("SoundPlayParam");
+}
+
+void DataSound::OnLoad() {
+    for (const DRSound& row : GetRows<DRSound>()) {
+        const auto& group = Join(groups, row.SoundGroupId);
+        const auto& playParam = Join(playParams, row.SoundPlayParamId);
+        sounds.Add({row, AssetPathOf(row.AssetId), group, playParam});
+    }
+}
+
+void DataSound::OnUnload() {
+    sounds.Clear();
+    groups.Clear();
+    playParams.Clear();
+}
+
+} // namespace Orbek::Data

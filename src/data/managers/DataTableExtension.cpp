@@ -1,0 +1,52 @@
+#include "data/managers/DataTableExtension.h"
+
+#include "core/assets/AssetUtility.h"
+#include "data/tables/RowCodec.h"
+#include "engine/platform/Log.h"
+
+namespace Orbek {
+
+template <class Row>
+void DataRow<Row>::ParseDataRow(BinaryReader& reader) {
+    RowCodec::Read<Row>(reader, *this);
+}
+
+namespace DataTableExtension {
+namespace {
+
+constexpr std::string_view DataRowClassPrefixName = "Orbek.DR";
+
+/// Calls `action` with the row type and the table's own name, or warns when `dataTableName` stands for no table.
+void WithTable(std::string_view dataTableName, auto action) {
+    const auto parts = TableText::Split(dataTableName, '_');
+    if (dataTableName.empty() || parts.size() > 2) {
+        Log::Warning("Data table name is invalid.");
+        return;
+    }
+
+    const auto tryRow = [&]<class Row>(std::type_identity<Row>) {
+        if (Row::Table.name != parts[0])
+            return false;
+        action(std::type_identity<DataRow<Row>>{}, parts.size() == 2 ? parts[1] : std::string_view());
+        return true;
+    };
+    if (!std::apply([&](auto... rows) { return (tryRow(rows) || ...); }, RowCodec::AllTables<std::type_identity>{}))
+        Log::Warning("Can not get data row type with class name '{}{}'.", DataRowClassPrefixName, parts[0]);
+}
+
+} // namespace
+
+void LoadDataTable(DataTableManager& tables, std::string_view dataTableName, const void* userData) {
+    const std::string asset = AssetUtility::GetDataTableAsset(dataTableName, true);
+    WithTable(dataTableName, [&]<class Row>(std::type_identity<Row>, std::string_view name) {
+        tables.ReadData(tables.CreateDataTable<Row>(name), asset, userData);
+    });
+}
+
+void DestroyDataTable(DataTableManager& tables, std::string_view dataTableName) {
+    WithTable(dataTableName,
+              [&]<class Row>(std::type_identity<Row>, std::string_view name) { tables.DestroyDataTable<Row>(name); });
+}
+
+} // namespace DataTableExtension
+} // namespace Orbek

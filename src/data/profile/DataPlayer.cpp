@@ -1,0 +1,116 @@
+#include "data/profile/DataPlayer.h"
+
+#include "core/events/PlayerEvents.h"
+#include "core/startup/GameEntry.h"
+#include "data/profile/Reconcile.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Log.h"
+#include "framework/events/EventPool.h"
+
+#include <limits>
+
+namespace Orbek::Data {
+namespace {
+
+int SaturatingSum(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
+void ReportChange(std::string_view resource, std::int64_t amount, std::string_view reason) {
+    Log::Info("{} {:+}: {}", resource, amount, reason);
+}
+
+} // namespace
+
+DataPlayer::DataPlayer() : saveFile(DataDirectory::File("player.es3")) {}
+
+void DataPlayer::OnLoad() {
+    LoadData();
+    LastBattleType = LevelType::MainLine;
+    isGem = false;
+}
+
+void DataPlayer::LoadData() {
+    saveDownTime = AutoSaveSeconds;
+    if (auto saved = saveFile.Load())
+        userData = std::move(*saved);
+    Reconcile(userData);
+    isLoaded = true;
+}
+
+void DataPlayer::SaveData() {
+    saveDownTime = AutoSaveSeconds;
+    if (isLoaded)
+        saveFile.Save(userData);
+}
+
+void DataPlayer::UpdateUserActualVisitTimeStamp() {
+    userData.UserActualVisitTimeStamp.push_back(TimeUtility::GetCurrentTimeStamp());
+    const DateTime today = TimeUtility::GetNetNow();
+    if (DateOf(today) != DateOf(userData.Date)) {
+        ++userData.loginDays;
+        userData.Date = today;
+    }
+}
+
+void DataPlayer::AddCoin(const BIorF& value, std::string_view changeReason, bool isEventFire) {
+    const auto amount = static_cast<std::int64_t>(value);
+    userData.coinNum += value;
+    if (isEventFire)
+        GameEntry::Event().Fire<PlayerCoinChangeEventArgs>(this);
+    ReportChange("Coin", amount, changeReason);
+}
+
+void DataPlayer::AddGem(int value, std::string_view changeReason, bool isEventFire) {
+    const int old = std::exchange(userData.gem, SaturatingSum(userData.gem, value));
+    if (isEventFire)
+        GameEntry::Event().Fire<PlayerDiamondChangeEventArgs>(this, old, userData.gem);
+    ReportChange("Gem", value, changeReason);
+}
+
+void DataPlayer::AddDungeonKey(int value, std::string_view changeReason, bool isEventFire) {
+    const int old = userData.dungeonKey;
+    const int sum = SaturatingSum(old, value);
+    if (sum < 0) {
+        Log::Error("AddDungeonKey: {} += {} < 0", old, value);
+        return;
+    }
+    userData.dungeonKey = sum;
+    if (isEventFire)
+        GameEntry::Event().Fire<PlayerDungeonKeyChangeEventArgs>(this, old, sum);
+    ReportChange("DungeonKey", value, changeReason);
+}
+
+void DataPlayer::AddRedBottle(int value, std::string_view changeReason, bool isEventFire) {
+    const int old = std::exchange(userData.redBottleNum, std::max(0, SaturatingSum(userData.redBottleNum, value)));
+    if (isEventFire)
+        GameEntry::Event().Fire<PlayerRedBottleChangeEventArgs>(this, old, userData.redBottleNum);
+    ReportChange("RedBottle", value, changeReason);
+}
+
+void DataPlayer::AddTicketSkipAd(int ticketCount, bool isEventFire) {
+    userData.ticketSkipAd = SaturatingSum(userData.ticketSkipAd, ticketCount);
+    if (isEventFire)
+        GameEntry::Event().Fire<PlayerTicketSkipAdChangeEventArgs>(this);
+}
+
+void DataPlayer::ViewAd() {
+    if (userData.ticketSkipAd <= 0)
+        Log::Error("没有广告卷了");
+    else
+        AddTicketSkipAd(-1);
+}
+
+void DataPlayer::AddBattleNum() {
+    ++userData.battleCountNum;
+}
+
+void DataPlayer::InitLevelOurUnitNumDataDic() {
+    using enum EnumUnit;
+    LevelOurUnitNumDataDic.Clear();
+    for (const EnumUnit unit : {Warrior, Archer, Blade, Cannon, Healer})
+        LevelOurUnitNumDataDic.Add(unit, {.unitId = static_cast<int>(unit), .unit_name = std::string(ToString(unit))});
+}
+
+} // namespace Orbek::Data

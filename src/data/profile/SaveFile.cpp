@@ -1,0 +1,96 @@
+#include "data/profile/SaveFile.h"
+
+#include "data/profile/UserDataJson.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+namespace Orbek::Data {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* RecordKey = "userData";
+
+// All far above any real save. Beyond them, a made-up file could exhaust the memory, the stack or the player's
+// patience.
+constexpr std::uintmax_t MaxBytes = 8 << 20;
+constexpr int MaxDepth = 16;
+constexpr int MaxKeysAndContainers = 10'000;
+
+Json Parse(const std::string& text) {
+    int keysAndContainers = 0;
+    return Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
+        keysAndContainers += event != Json::parse_event_t::value;
+        if (depth > MaxDepth || keysAndContainers > MaxKeysAndContainers)
+            throw std::runtime_error("it holds far more than a profile");
+        return true;
+    });
+}
+
+UserData ReadRecord(const std::filesystem::path& path) {
+    const auto text = std::filesystem::file_size(path) <= MaxBytes ? Files::Read(path) : std::nullopt;
+    if (!text)
+        throw std::runtime_error("it is too large or cannot be opened");
+    return UserDataFromJson(Parse(*text).at(RecordKey));
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+} // namespace
+
+SaveFile::SaveFile(const std::filesystem::path& path) : current(path), previous(path.string() + ".previous") {}
+
+std::optional<UserData> SaveFile::Load() {
+    mustNotWrite = false;
+    if (!Exists(current))
+        return std::nullopt;
+    if (auto record = ReadOrSetAside(current))
+        return record;
+    if (!Exists(previous))
+        return std::nullopt;
+
+    auto record = ReadOrSetAside(previous);
+    if (record) {
+        Log::Warning("Going on from the previous save.");
+        // Without a current save, the next start would begin a new game.
+        Save(*record);
+    }
+    return record;
+}
+
+std::optional<UserData> SaveFile::ReadOrSetAside(const std::filesystem::path& path) {
+    try {
+        return ReadRecord(path);
+    } catch (const std::exception& error) {
+        if (const auto aside = Files::SetAside(path)) {
+            Log::Error("The save '{}' cannot be read ({}). It is kept as '{}'.", path.string(), error.what(),
+                       aside->string());
+        } else {
+            Log::Error("The save '{}' cannot be read ({}) or moved aside. Progress will not be saved.", path.string(),
+                       error.what());
+            mustNotWrite = true;
+        }
+        return std::nullopt;
+    }
+}
+
+void SaveFile::Save(const UserData& record) {
+    if (mustNotWrite)
+        return;
+
+    Json file;
+    file[RecordKey] = ToJson(record);
+    const std::error_code error = Files::Replace(current, file.dump(1, '\t') + '\n', previous);
+    if (error && !lastSaveFailed)
+        Log::Error("Progress cannot be saved to '{}': {}.", current.string(), error.message());
+    lastSaveFailed = static_cast<bool>(error);
+}
+
+} // namespace Orbek::Data

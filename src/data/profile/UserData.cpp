@@ -1,0 +1,24 @@
+#include "data/profile/UserData.h"
+
+namespace Orbek::Data {
+namespace {
+
+template <class Enum>
+OrderedMap<Enum, bool> AllFalse(Enum first, Enum last) {
+    OrderedMap<Enum, bool> flags;
+    for (int value = static_cast<int>(first); value <= static_cast<int>(last); ++value)
+        flags.Add(static_cast<Enum>(value), false);
+    return flags;
+}
+
+} // namespace
+
+UserData::FunctionFlags UserData::NoFunctions() {
+    return AllFalse(EnumFunction::None, EnumFunction::Dungeon_Unlock);
+}
+
+OrderedMap<GuideStep, bool> UserData::NoGuideSteps() {
+    return AllFalse(GuideStep::Battle, GuideStep::ResearchShow);
+}
+
+} // namespace Orbek::Data
