@@ -25,7 +25,8 @@ public:
         }
     }
 
-    size_t value = 0;
+    /// Not 0 even with nothing added, which would pass for the record of a job that failed or never ran.
+    size_t value = 1;
 };
 
 struct StaleJob {

@@ -54,17 +54,14 @@ void Channel::Update(const ChannelMix& mix) {
     alSourcef(source, AL_GAIN, mix.gain);
     alSourcef(source, AL_PITCH, mix.pitch);
     SetPan(mix.pan);
-    const int state = Query(AL_SOURCE_STATE);
     if (stream)
         Refill(mix.loop);
     else
         alSourcei(source, AL_LOOPING, mix.loop);
 
-    // A stream stops by itself when the game stalls for longer than it was filled ahead.
-    const bool ranDry = stream && state == AL_STOPPED;
     if (mix.paused)
         alSourcePause(source);
-    else if (state == AL_INITIAL || state == AL_PAUSED || ranDry)
+    else if (const int state = Query(AL_SOURCE_STATE); state == AL_INITIAL || state == AL_PAUSED)
         alSourcePlay(source);
 }
 
@@ -82,10 +79,14 @@ void Channel::SetPan(float pan) {
 }
 
 void Channel::Refill(bool loop) {
+    // A stream stops by itself when the game stalls for longer than it was filled ahead.
+    const bool ranDry = Query(AL_SOURCE_STATE) == AL_STOPPED;
     for (int played = Query(AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint name = 0;
         alSourceUnqueueBuffers(source, 1, &name);
     }
+    if (ranDry)
+        alSourceRewind(source);
     for (int queued = Query(AL_BUFFERS_QUEUED); queued < RingSize; ++queued) {
         std::vector<float> samples = stream->Read(SecondsPerBuffer);
         if (samples.empty() && loop) {
