@@ -38,7 +38,7 @@ struct StaleJob {
 std::vector<Job> PlanJobs(const SourceTree& sources) {
     std::vector<Job> jobs;
     // The slow kinds go first, so that no long job is left running alone at the end.
-    for (const auto plan : {PlanAtlases, PlanTemplates, PlanSounds, PlanSkeletons, PlanTables, PlanFonts,
+    for (const auto plan : {PlanSounds, PlanAtlases, PlanTemplates, PlanSkeletons, PlanTables, PlanFonts,
                             PlanDictionaries, PlanPlainFiles})
         std::ranges::move(plan(sources), std::back_inserter(jobs));
     return jobs;

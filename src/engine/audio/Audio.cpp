@@ -16,6 +16,8 @@ constexpr float SpeedOfSound = 343.0f;
 /// A spatial voice this far to one side of the listener is heard on that side only.
 constexpr float FullPanDistance = 5.0f;
 constexpr float MinPitch = 0.01f;
+/// Between 0.5, which evens out copies that are out of step, and 1, which evens out copies that start together.
+constexpr float CrowdDamping = 0.7f;
 
 enum class Phase { Playing, Pausing, Stopping };
 
@@ -156,7 +158,7 @@ void Audio::Sound(Voice& voice) {
 float Audio::CrowdGain(const Voice& voice) const {
     const auto others = std::ranges::count_if(
         voices, [&](const Voice& other) { return &other != &voice && other.clip == voice.clip && other.IsHeard(); });
-    return std::pow(1.0f + static_cast<float>(others), -0.5f);
+    return std::pow(1.0f + static_cast<float>(others), -CrowdDamping);
 }
 
 } // namespace Orbek

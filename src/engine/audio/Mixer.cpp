@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
 
@@ -7,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
 #include <utility>
 
 namespace Orbek {
@@ -15,6 +17,16 @@ namespace {
 /// Longer clips are streamed: decoding one at once would stall a tick.
 constexpr float MaxDecodedSeconds = 4.0f;
 constexpr int RetiredTicks = 15;
+
+/// Without a sound card ALSA prints a page of complaints, which would bury our one warning.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const FileDescriptor console(dup(STDERR_FILENO));
+    const FileDescriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    dup2(nowhere.Get(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(console.Get(), STDERR_FILENO);
+    return device;
+}
 
 } // namespace
 
@@ -36,7 +48,7 @@ bool Mixer::Start(AudioOutput output, int sampleRate) {
                                              ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
         framesRecordedPerTick = sampleRate / Time::TicksPerSecond;
     } else {
-        device.reset(alcOpenDevice(nullptr));
+        device.reset(OpenDefaultDeviceQuietly());
     }
     if (!device)
         return false;
