@@ -12,7 +12,7 @@ namespace {
 
 bool IsEase(std::string_view name) {
     for (const std::string direction : {"In", "Out", "InOut"}) {
-        for (const char* curve : {"Sine", "Quad", "Cubic", "Expo", "Back"}) {
+        for (const char* curve : {"Sine", "Quad", "Cubic", "Quart", "Expo", "Back"}) {
             if (name == direction + curve)
                 return true;
         }
@@ -154,10 +154,10 @@ private:
 std::vector<Job> PlanSkeletons(const SourceTree& sources) {
     std::vector<Job> jobs;
     for (const SourceFile* file : sources.List("skeletons/", ".yaml")) {
-        jobs.push_back({.name = file->path,
-                        .inputs = {file->path},
-                        .checksReferences = true,
-                        .run = [file](JobContext& context) { SkeletonBaker(context).Bake(*file); }});
+        jobs.push_back(
+            {.name = file->path, .inputs = {file->path}, .checksReferences = true, .run = [file](JobContext& context) {
+                 SkeletonBaker(context).Bake(*file);
+             }});
     }
     return jobs;
 }
