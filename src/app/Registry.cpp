@@ -27,6 +27,17 @@
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "services/adverts/RewardVideoAd.h"
+#include "services/analytics/TDTracking.h"
+#include "services/analytics/Tracking.h"
+#include "services/backends/LocalActions.h"
+#include "services/backends/LocalAdverts.h"
+#include "services/backends/LocalAnalytics.h"
+#include "services/backends/LocalAttribution.h"
+#include "services/backends/LocalCrashReports.h"
+#include "services/crash/CrashReportStarter.h"
+#include "services/log/CloudLogOutputHandler.h"
+#include "services/time/NetUtility.h"
 
 namespace Orbek {
 namespace {
@@ -35,6 +46,17 @@ namespace {
 template <class Base, class... Classes>
 void AddByFullName(TypeRegistry& types) {
     (types.Add<Base, Classes>(FullTypeName(typeid(Classes))), ...);
+}
+
+/// Under their plain class names, as templates give them.
+template <class... Classes>
+void AddComponents(TypeRegistry& types) {
+    (types.AddComponent<Classes>(ShortTypeName(typeid(Classes))), ...);
+}
+
+void RegisterServices(TypeRegistry& types) {
+    AddComponents<TDTracking, Tracking, RewardVideoAd, CloudLogOutputHandler, CrashReportStarter, NetUtility>(types);
+    AddComponents<LocalAnalytics, LocalActions, LocalAdverts, LocalAttribution, LocalCrashReports>(types);
 }
 
 void RegisterStartup(TypeRegistry& types) {
@@ -58,6 +80,7 @@ void RegisterDataManagers(TypeRegistry& types) {
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
+    RegisterServices(types);
     RegisterStartup(types);
     RegisterFormComponents(types);
     RegisterDataManagers(types);

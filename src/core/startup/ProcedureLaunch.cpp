@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "framework/Framework.h"
+#include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 namespace {
@@ -48,6 +49,8 @@ void ProcedureLaunch::OnEnter(ProcedureOwner&) {
     InitLanguageSettings();
     InitCurrentVariant();
     builtinData.InitDefaultDictionary();
+    TDTracking::Instance().SetPlayerDefaultSuperProperties();
+    TDTracking::Instance().GameStart(Clock::Now());
 }
 
 void ProcedureLaunch::OnUpdate(ProcedureOwner& owner, float, float) {

@@ -15,6 +15,8 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "framework/Framework.h"
+#include "services/analytics/TDTracking.h"
+#include "services/log/CloudLogOutputHandler.h"
 
 namespace Orbek {
 namespace {
@@ -51,6 +53,15 @@ void SetComponents() {
     GameEntry::Data().LoadAllData();
     AddUIGroups();
     AddSoundGroups();
+}
+
+void ReportLogin(const Data::UserData& user) {
+    TDTracking& analytics = TDTracking::Instance();
+    analytics.SetPlayerSuperProperties();
+    analytics.SetPlayerUserProperties();
+    analytics.playerLoginEvent(Clock::Now(), user.loginDays);
+    CloudLogOutputHandler::SetUserId(user.userId);
+    CloudLogOutputHandler::Instance().PointLog("GameStart", "after loading data");
 }
 
 } // namespace
@@ -161,6 +172,7 @@ void ProcedurePreload::HandOver(ProcedureOwner& owner) {
     auto& player = GameEntry::Data().GetData<Data::DataPlayer>();
     player.UpdateUserActualVisitTimeStamp();
     ++player.userData.totalPlayNum;
+    ReportLogin(player.userData);
     player.InitWorkshop();
 
     owner.SetData(ProcedureKey::NextSceneId, GameSceneId);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/config/SettingStore.h"
+#include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 
@@ -39,6 +40,7 @@ void UIAgreementForm::RefreshLocalization() {
 }
 
 void UIAgreementForm::OnYesButtonClick() {
+    TDTracking::Instance().PlayerRegistEvent(Clock::Now());
     GameEntry::Setting().SetBool(SettingKey::Agreement, true);
 }
 

@@ -17,6 +17,7 @@ struct UIData : DRUIForm {
 class DataUI final : public DataBase {
 public:
     const UIData* GetUIData(int id) const { return forms.Find(id); }
+    std::vector<const UIData*> GetAllUIData() const { return forms.All(); }
     /// The groups that some form opens in, in the order of first mention.
     std::vector<const UIGroupData*> GetAllUIGroupData() const { return groups.All(); }
 

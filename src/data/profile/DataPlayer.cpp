@@ -6,6 +6,8 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "framework/events/EventPool.h"
+#include "services/analytics/TDTracking.h"
+#include "services/analytics/Tracking.h"
 
 #include <limits>
 
@@ -18,7 +20,7 @@ int SaturatingSum(int a, int b) {
 }
 
 void ReportChange(std::string_view resource, std::int64_t amount, std::string_view reason) {
-    Log::Info("{} {:+}: {}", resource, amount, reason);
+    TDTracking::Instance().playerResourceNumChangeEvent(resource, amount, reason);
 }
 
 } // namespace
@@ -103,7 +105,9 @@ void DataPlayer::ViewAd() {
 }
 
 void DataPlayer::AddBattleNum() {
-    ++userData.battleCountNum;
+    constexpr int ReportedBattles = 10;
+    if (const int count = ++userData.battleCountNum; count <= ReportedBattles)
+        Tracking::Instance().Fight(fmt::format("Fight_{0}", count), std::to_string(count));
 }
 
 void DataPlayer::InitLevelOurUnitNumDataDic() {

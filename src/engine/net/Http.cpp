@@ -143,7 +143,10 @@ std::string Http::Escape(std::string_view value) {
         return {};
     const std::unique_ptr<char, void (*)(void*)> escaped(
         curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())), curl_free);
-    return escaped ? escaped.get() : "";
+    std::string text = escaped ? escaped.get() : "";
+    for (std::size_t at = 0; (at = text.find("%20", at)) != std::string::npos;)
+        text.replace(at, 3, "+");
+    return text;
 }
 
 void Http::Update() {

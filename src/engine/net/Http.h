@@ -46,7 +46,7 @@ public:
     /// `done` may be empty. It runs in a later tick, never inside this call; when `lifetime` ends first, the request is
     /// abandoned.
     static void Send(Lifetime lifetime, HttpRequest request, Callback done);
-    /// Percent-escapes a value for a query string.
+    /// Percent-escapes a value for a query string; a blank becomes "+".
     static std::string Escape(std::string_view value);
 
     void Update();

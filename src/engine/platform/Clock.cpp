@@ -63,8 +63,11 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
 }
 
 std::optional<UtcTime> ParseHttpDate(std::string_view text) {
-    const auto span = ParseSinceEpoch(text, "%a, %d %b %4Y %T GMT");
-    return span ? std::optional(UtcTime(*span)) : std::nullopt;
+    for (const char* format : {"%a, %d %b %4Y %T GMT", "%a, %d %b %4Y %T GMT%Ez", "%a, %d %b %4Y %T %Ez",
+                               "%a, %d %b %4Y %T GMT%z", "%a, %d %b %4Y %T %z"})
+        if (const auto span = ParseSinceEpoch(text, format))
+            return UtcTime(*span);
+    return std::nullopt;
 }
 
 } // namespace Orbek

@@ -40,7 +40,7 @@ inline std::chrono::year_month_day DateOf(DateTime time) {
 std::string FormatDateTime(DateTime time);
 /// Reads what `FormatDateTime` writes.
 std::optional<DateTime> ParseDateTime(std::string_view text);
-/// Reads the form of an HTTP Date header: "Tue, 10 Mar 2026 12:00:00 GMT".
+/// Reads the form of an HTTP Date header: "Tue, 10 Mar 2026 12:00:00 GMT", or with a zone such as "+08:00".
 std::optional<UtcTime> ParseHttpDate(std::string_view text);
 
 } // namespace Orbek

@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include "app/Registry.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/StartupError.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/TypeRegistry.h"
+#include "framework/Framework.h"
+
+#include <fmt/core.h>
+
+namespace Orbek {
+namespace {
+
+constexpr const char* LauncherScene = "Assets/GameMain/Scenes/Launcher.scene";
+constexpr const char* DeploymentSettings = "Assets/GameMain/Configs/Deployment.json";
+
+EngineOptions Completed(EngineOptions options) {
+    Game::RequireAssets(options);
+    if (options.dataDirectory.empty())
+        options.dataDirectory = DataDirectory::Default("orbek");
+    return options;
+}
+
+std::shared_ptr<ObjectTemplate> LoadLauncher() {
+    try {
+        return Assets::Require<ObjectTemplate>(LauncherScene);
+    } catch (const std::exception& error) {
+        throw StartupError(fmt::format("the game's assets are damaged: {}", error.what()));
+    }
+}
+
+} // namespace
+
+Game::Game(const EngineOptions& options) : engine(Completed(options)), framework(std::make_unique<Framework>()) {
+    RegisterGameTypes(TypeRegistry::Get());
+    LoadLauncher()->Instantiate();
+}
+
+Game::~Game() = default;
+
+EngineOptions Game::ShippedOptions() {
+    // In a build folder the assets lie beside the program; once installed, under the prefix's "share".
+    const std::filesystem::path beside = Files::ExecutableDirectory();
+    const std::filesystem::path installed = beside.parent_path() / "share/orbek";
+    const bool isInstalled = !exists(beside / LauncherScene) && exists(installed / LauncherScene);
+    const std::filesystem::path root = isInstalled ? installed : beside;
+    return {.assetRoot = root, .shippedSettings = root / DeploymentSettings};
+}
+
+void Game::RequireAssets(const EngineOptions& options) {
+    if (!exists(options.assetRoot / LauncherScene))
+        throw StartupError(
+            fmt::format("the game's assets are missing from {}", (options.assetRoot / "Assets").string()));
+}
+
+void Game::Tick() {
+    engine.Tick([this] { framework->Update(Time::Delta(), Time::UnscaledDelta()); });
+}
+
+} // namespace Orbek

@@ -1,0 +1,50 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "app/TickPacer.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Window.h"
+
+#include <thread>
+#include <utility>
+
+namespace Orbek {
+namespace {
+
+void RunInWindow(Game& game, Window& window) {
+    using RealClock = std::chrono::steady_clock;
+    TickPacer pacer;
+    RealClock::time_point last = RealClock::now();
+    while (!window.CloseRequested() && !game.QuitRequested()) {
+        window.PollEvents();
+        const RealClock::time_point now = RealClock::now();
+        const int ticks = pacer.TicksFor(now - std::exchange(last, now));
+        for (int tick = 0; tick < ticks; ++tick)
+            game.Tick();
+        if (ticks == 0)
+            std::this_thread::sleep_for(pacer.UntilNextTick());
+        else if (!window.IsMinimized())
+            window.Present(game.Draw());
+    }
+}
+
+int Play(EngineOptions options, bool sizeWasGiven) {
+    Game::RequireAssets(options);
+    Window window("Orbek", sizeWasGiven ? std::optional(options.screenSize) : std::nullopt);
+    options.screenSize = window.ScreenArea().Size();
+    options.seed = Random::FreshSeed();
+    options.pageOpener = Browser::SystemOpener;
+    options.audioOutput = AudioOutput::Device;
+
+    Game game(options);
+    RunInWindow(game, window);
+    return 0;
+}
+
+} // namespace
+} // namespace Orbek
+
+int main(int argc, char** argv) {
+    Orbek::CommandLine commandLine("orbek", "An idle strategy game: send troops, break bricks, grow stronger.");
+    return commandLine.Run({argv, argv + argc},
+                           [&] { return Orbek::Play(commandLine.options, commandLine.sizeWasGiven); });
+}

@@ -1,0 +1,81 @@
+#include "engine/platform/CappedFile.h"
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Deployment.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/KeyValueFile.h"
+#include "engine/platform/StartupError.h"
+#include "support/LogCapture.h"
+#include "support/TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+namespace Orbek {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StorageTest : testing::Test {
+    TempDirectory folder;
+    LogCapture log;
+};
+
+TEST_F(StorageTest, ReplacingKeepsTheOldFileUnderItsSecondName) {
+    EXPECT_FALSE(Files::Replace(folder / "save", "one", folder / "previous"));
+    EXPECT_FALSE(fs::exists(folder / "previous"));
+    EXPECT_FALSE(Files::Replace(folder / "save", "two", folder / "previous"));
+    EXPECT_EQ(Files::Read(folder / "save"), "two");
+    EXPECT_EQ(Files::Read(folder / "previous"), "one");
+}
+
+TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
+    folder.Write("save", "old");
+    fs::create_symlink("/dev/full", folder / "save.tmp");
+    EXPECT_EQ(Files::Replace(folder / "save", "new"), std::errc::no_space_on_device);
+    EXPECT_EQ(Files::Read(folder / "save"), "old");
+}
+
+TEST_F(StorageTest, ValuesSurviveARestartAndADamagedStoreIsSetAside) {
+    {
+        KeyValueFile store(folder / "values.json");
+        store.SetBool("flag", true);
+        store.SetFloat("volume", 0.25f);
+        store.SetString("day", "20260310");
+    }
+    {
+        const KeyValueFile store(folder / "values.json");
+        EXPECT_TRUE(store.GetBool("flag"));
+        EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+        EXPECT_EQ(store.GetString("day"), "20260310");
+        EXPECT_EQ(store.GetInt("day", 7), 7);
+    }
+    folder.Write("values.json", "{\"flag\": tr");
+    EXPECT_FALSE(KeyValueFile(folder / "values.json").HasKey("flag"));
+    EXPECT_EQ(Files::Read(folder / "values.json.damaged"), "{\"flag\": tr");
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(StorageTest, ALogNeverOutgrowsItsLimit) {
+    CappedFile file(folder / "log", 100);
+    for (int line = 0; line < 100; ++line)
+        file.AppendLine(std::string(static_cast<std::size_t>(line) * 2, 'x'));
+    file.AppendLine("last");
+    EXPECT_EQ(Files::Read(folder / "log"), "last\n");
+    EXPECT_LE(fs::file_size(folder / "log.old"), 100u);
+}
+
+TEST_F(StorageTest, ADataDirectoryThatCannotBeMadeStopsTheStart) {
+    EXPECT_THROW(DataDirectory(folder.Write("file", "") / "below"), StartupError);
+}
+
+TEST_F(StorageTest, OverridesMustMatchAShippedSetting) {
+    const fs::path shipped = folder.Write("shipped.json", R"({"url": "", "mode": "package", "debug": false})");
+    for (const char* text : {R"({"ulr": "x"})", R"({"debug": "yes"})", R"({"url": 1})", "[]", "{"})
+        EXPECT_THROW(Deployment(shipped, folder.Write("bad.json", text)), StartupError) << text;
+
+    const Deployment deployment(shipped, folder.Write("good.json", R"({"debug": true})"));
+    EXPECT_TRUE(Deployment::Flag("debug"));
+    EXPECT_EQ(Deployment::Text("mode"), "package");
+}
+
+} // namespace
+} // namespace Orbek

@@ -1,0 +1,29 @@
+#include "playtest/GameState.h"
+
+#include "core/startup/GameEntry.h"
+#include "data/profile/DataPlayer.h"
+#include "data/profile/UserDataJson.h"
+#include "engine/scene/Time.h"
+#include "framework/fsm/ProcedureManager.h"
+#include "playtest/Playtest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orbek {
+
+nlohmann::ordered_json DescribeGameState(const Playtest& playtest) {
+    nlohmann::ordered_json state{{"procedure", GameEntry::Procedure().CurrentProcedureName()},
+                                 {"forms", Playtest::OpenForms()},
+                                 {"battle", "Stop"},
+                                 {"timeScale", Time::Scale()},
+                                 {"level", 0},
+                                 {"own", 0},
+                                 {"enemies", 0},
+                                 {"errors", playtest.ErrorCount()},
+                                 {"profile", nullptr}};
+    if (GameEntry::Data().HasData<Data::DataPlayer>())
+        state["profile"] = ToJson(GameEntry::Data().GetData<Data::DataPlayer>().userData);
+    return state;
+}
+
+} // namespace Orbek

@@ -1,0 +1,53 @@
+#include "app/CommandLine.h"
+#include "engine/base/ParseNumber.h"
+#include "playtest/Commands.h"
+#include "playtest/Playtest.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace Orbek {
+namespace {
+
+/// Being told to stop is taken as the end of the input, so that the game still shuts down and saves.
+void EndInputOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { close(STDIN_FILENO); };
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int AnswerCommands(const EngineOptions& options) {
+    EndInputOnSignals();
+    Playtest playtest(options);
+    for (std::string line; std::getline(std::cin, line);) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos)
+            continue;
+        const Answer answer = ExecuteCommand(playtest, line);
+        if (!(std::cout << answer.json << std::endl) || answer.quit)
+            break;
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace Orbek
+
+int main(int argc, char** argv) {
+    using namespace Orbek;
+    CommandLine commandLine("orbek-playtest", "Runs the game without a window and answers one command a line.");
+    EngineOptions& options = commandLine.options;
+    commandLine.Add("--seed", "N", "the seed of the random numbers", [&](const std::string& value) {
+        const auto seed = ParseNumber<std::uint64_t>(value);
+        options.seed = seed.value_or(0);
+        return seed.has_value();
+    });
+    commandLine.Add(
+        "--now", "TIME", "when the virtual clock starts, as 2026-03-10T12:00:00",
+        [&](const std::string& value) { return (options.virtualStart = ParseDateTime(value)).has_value(); });
+    return commandLine.Run({argv, argv + argc}, [&] { return AnswerCommands(options); });
+}
