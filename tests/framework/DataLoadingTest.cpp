@@ -1,0 +1,64 @@
+#include "framework/FrameworkException.h"
+#include "support/EventRecorder.h"
+#include "support/FrameworkTest.h"
+
+namespace Orbek {
+namespace {
+
+using namespace std::string_view_literals;
+
+struct NamedRow {
+    void ParseDataRow(BinaryReader& reader) {
+        Id = reader.Read7BitEncodedInt32();
+        Name = reader.ReadString();
+    }
+
+    int Id = 0;
+    std::string Name;
+};
+
+using DataLoadingTest = FrameworkTest;
+
+TEST_F(DataLoadingTest, ATableKeepsFileOrderAndSkipsBytesAfterARowsLastField) {
+    DataTable<NamedRow> table;
+    table.ParseData("\x06\xAC\x02\x02xy?"
+                    "\x06\xFF\xFF\xFF\xFF\x0F\x00"sv);
+    ASSERT_EQ(table.GetAllDataRows().size(), 2u);
+    EXPECT_EQ(table.GetAllDataRows()[1].Id, -1);
+    EXPECT_EQ(table.GetDataRow(300)->Name, "xy");
+    EXPECT_EQ(table.GetDataRow(1), nullptr);
+}
+
+TEST_F(DataLoadingTest, ADamagedTableFailsItsLoadAndKeepsNoRows) {
+    const std::pair<const char*, std::string_view> damages[] = {
+        {"row past the end", "\x7F\x02\x00"sv},
+        {"negative row length", "\xFF\xFF\xFF\xFF\x0F"sv},
+        {"text past its row", "\x02\x02\x01x"sv},
+        {"six-byte int", "\x07\x80\x80\x80\x80\x80\x01\x00"sv},
+        {"repeated id", "\x02\x01\x00"sv},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        EventRecorder<LoadDataTableFailureEventArgs> failures(framework->event);
+        ProvideAsset(folder.Path(), name, std::string("\x02\x01\x00"sv).append(bytes));
+        auto& table = framework->dataTable.CreateDataTable<NamedRow>(name);
+        framework->dataTable.ReadData(table, name, this);
+        Tick();
+        ASSERT_EQ(failures.events.size(), 1u);
+        EXPECT_EQ(failures.events[0].UserData, this);
+        EXPECT_TRUE(table.GetAllDataRows().empty());
+    }
+}
+
+TEST_F(DataLoadingTest, TheConfigurationTakesOnlyCommentsAndKeysWithNumbers) {
+    ConfigManager& config = framework->config;
+    config.ParseData("# comment\r\n\nrange\t0.75\r\nangle\t-25");
+    EXPECT_EQ(config.GetFloat("range"), 0.75f);
+    EXPECT_EQ(config.GetInt("angle"), -25);
+    EXPECT_EQ(config.GetFloat("absent"), 0.0f);
+    for (const char* line : {"key", "key\t", "\t1", "key\t1,5", "key 1", "range\t2"})
+        EXPECT_THROW(config.ParseData(line), FrameworkException) << line;
+}
+
+} // namespace
+} // namespace Orbek
