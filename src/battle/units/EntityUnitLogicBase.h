@@ -10,7 +10,6 @@
 
 namespace Orbek {
 
-struct Animation;
 template <class Owner>
 class Fsm;
 
@@ -65,7 +64,6 @@ public:
     void ChangeBattlingEffectValue(EnumEffectType effectType, float oldValue, float newValue);
 
 protected:
-    friend class UnitState;
     friend class UnitPrepareState;
     friend class UnitAnticipationState;
     friend class UnitStrikeState;
@@ -95,10 +93,12 @@ protected:
     void OnSpeedChanged() override;
 
     virtual void UpdateTargetEntity();
-    virtual void PlayMove() {}
+    virtual void PlayMove();
     virtual void PlayAnticipation() {}
     virtual void PlayStrike() {}
-    virtual void StopStrike() {}
+    virtual void StopStrike();
+    /// Disarms the strike timer until the next wind-up.
+    void ResetStrikeAction() { status.inStrike = false; }
     virtual void PlayRecovery() {}
     /// The moment in the attack animation at which the blow lands or the shot leaves.
     virtual void OnAttackEvent() {}
@@ -110,6 +110,8 @@ protected:
     bool IsTargetInRange() const;
     /// How much faster than drawn the attack animations run.
     float AttackRateScale() const;
+    /// A figure that has no wind-up goes straight on to the strike.
+    void PlayWindUp(float timeScale);
     /// Tells the card skills, if this is an own unit.
     void CountAttack();
     /// Uses up a waiting stun charge on `victim`.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/BIorF.h"
-#include "engine/base/Math.h"
+#include "engine/animation/SkeletonPlayer.h"
 
 #include <array>
 #include <optional>
@@ -14,7 +14,6 @@ class Node;
 class SkeletonRenderer;
 class WorldRenderer;
 class WorldText;
-struct Animation;
 
 /// What a fighter looks like: its figure, facing, health display and status effects. A template may lack any part.
 /// What only the eye needs (the health text, the draw order) is brought up to date just before a frame is drawn.
@@ -35,7 +34,7 @@ public:
     /// Null for a brick.
     SkeletonRenderer* Skeleton() const { return unitSkeleton; }
     /// Does nothing for a null animation.
-    void Play(const Animation* animation, bool loop, float timeScale = 1, float mix = 0);
+    void Play(const Animation* animation, const PlayOptions& options);
     /// In the world; empty when the skeleton has no slot of that name.
     std::optional<Vec2> SlotPosition(std::string_view slotName) const;
 

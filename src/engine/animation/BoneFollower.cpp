@@ -43,7 +43,7 @@ void BoneFollower::OnCreate() {
 
 void BoneFollower::OnActivate() {
     Animations::Get().followers.Add(*this);
-    Follow();
+    trail.clear();
 }
 
 void BoneFollower::OnDeactivate() {

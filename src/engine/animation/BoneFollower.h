@@ -18,6 +18,7 @@ class BoneFollower : public Component {
 public:
     /// The node's local transform at even steps through the last tick, the present one last. A fast swing covers much
     /// of a turn in one tick, and a collider on the node must go the whole way round.
+    /// Empty from the activation to the end of that tick, while the node still has the pose of its last use.
     std::span<const Affine> Trail() const { return trail; }
 
 protected:

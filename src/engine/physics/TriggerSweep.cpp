@@ -31,6 +31,8 @@ void ForEachFixtureNear(const b2World& world, const Rect& bounds, Visitor visit)
 } // namespace
 
 void TriggerSweep::Run(Collider& trigger) {
+    if (trigger.follower && trigger.follower->Trail().empty())
+        return;
     trigger.sweepInterrupted = false;
     TracePath(trigger);
     FindCandidates(trigger);

@@ -17,6 +17,7 @@ void WorldView::Draw(DrawList& list) {
         return;
 
     list.SetClearColor(camera->clearColor);
+    aboutToDraw.Emit();
     Sort();
     const Affine worldToScreen = camera->WorldToScreen();
     const Affine pixelsToUnits = Affine::From(Vec2(0), 0, Vec2(1 / PixelsPerUnit));

@@ -2,6 +2,7 @@
 
 #include "engine/base/ActiveList.h"
 #include "engine/base/Service.h"
+#include "engine/base/Signal.h"
 
 #include <utility>
 #include <vector>
@@ -18,6 +19,9 @@ enum class SortingLayer;
 /// The active cameras and renderers, and the drawing of the one through the other.
 class WorldView : public Service<WorldView> {
 public:
+    /// Emitted before each frame, for whatever is brought up to date only when it can be seen.
+    Signal<> aboutToDraw;
+
     /// Draws nothing without a camera.
     void Draw(DrawList& list);
 

@@ -1,0 +1,164 @@
+#include "battle/effects/Projectiles.h"
+
+#include "battle/effects/EffectRecords.h"
+#include "battle/level/LevelControl.h"
+#include "battle/units/BattlingUnit.h"
+#include "battle/units/EntityUnitLogicBase.h"
+#include "core/sound/SoundExtension.h"
+#include "engine/animation/SkeletonRenderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+
+namespace Orbek {
+
+void Projectile::OnInit() {
+    img = GetNode().Find("img");
+    hitSkeleton = GetNode().Find<SkeletonRenderer>("hit_skeleton");
+    const Node* startPoint = GetNode().Find("img/start_point");
+    const Node* endPoint = GetNode().Find("img/end_point");
+    if (startPoint && endPoint)
+        axis = endPoint->LocalPosition() - startPoint->LocalPosition();
+}
+
+void Projectile::OnShow(Reference* userData) {
+    EntityLogicEx::OnShow(userData);
+    record = DataAs<EntityDataBallisticObject>();
+    if (!record) {
+        Log::Error("Entity Ballistic object '{0}' entity data invaild.", Id());
+        return;
+    }
+    JoinBattle(*record->LevelControl);
+    OnSpeedChanged();
+    if (hitSkeleton)
+        hitSkeleton->GetNode().SetActive(false);
+    AimAt(record->TargetPos);
+}
+
+void Projectile::OnSpeedChanged() {
+    if (hitSkeleton)
+        hitSkeleton->SetTimeScale(speedUpRate);
+}
+
+void Projectile::AimAt(Vec2 point) {
+    heading = Direction(point - GetNode().WorldPosition());
+    GetNode().SetLocalAngle(SignedAngle(axis, heading));
+}
+
+float Projectile::Stride(float elapseSeconds) const {
+    return speedUpRate * elapseSeconds * record->SourceUnitData->ProjectileSpeed;
+}
+
+void Projectile::Fly(float distance) {
+    const Vec2 position = GetNode().WorldPosition();
+    if (LevelControl::IsPosInCamera(position))
+        GetNode().SetWorldPosition(position + heading * distance);
+    else
+        HideSelf();
+}
+
+void EntityBallisticObject::OnInit() {
+    Projectile::OnInit();
+    trigger = GetNode().GetComponent<Collider>();
+}
+
+void EntityBallisticObject::OnShow(Reference* userData) {
+    Projectile::OnShow(userData);
+    lastRicochetNum = NotRolled;
+    trigger->RestartSweep();
+}
+
+void EntityBallisticObject::OnUpdate(float elapseSeconds, float) {
+    if (!IsPause())
+        Fly(Stride(elapseSeconds));
+}
+
+void EntityBallisticObject::Touch(EntityUnitLogicBase& unit, Vec2 position) {
+    if (!InBattle() || record->SourceEntityId == unit.Id())
+        return;
+    // The tick's stride may have carried it well past the unit.
+    GetNode().SetWorldPosition(position);
+    const bool isOpponent = record->IsEnemy != unit.IsEnemy();
+    if (isOpponent)
+        Wound(unit);
+    BallisticObjectHit(unit, isOpponent);
+}
+
+void EntityBallisticObject::Wound(EntityUnitLogicBase& unit) {
+    const BattlingUnit& shooter = *record->SourceUnitData;
+    if (record->StunReady)
+        unit.InStun(record->StunDuration);
+    const Blow blow = unit.RollCritical(shooter, BIorF(shooter.Attack));
+    SoundExtension::PlaySound(shooter.HitSoundID);
+    unit.ReceiveDamage(blow.damage, blow.isCritical, nullptr);
+    if (record->PoisonReady)
+        unit.BePoison(record->PoisonDamageRate);
+    if (lastRicochetNum == NotRolled && Random::Roll(shooter.RicochetChance))
+        lastRicochetNum = shooter.RicochetCount;
+}
+
+void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase& hitUnit, bool canRicochet) {
+    const BattlingUnit& shooter = *record->SourceUnitData;
+    if (record->BombReady)
+        Burst(hitUnit, record->BombArea, record->BombDamage);
+    else if (shooter.AreaDamageRadius > 0)
+        Burst(hitUnit, shooter.AreaDamageRadius, BIorF(shooter.Attack));
+
+    if (canRicochet && lastRicochetNum > 0)
+        Ricochet(hitUnit);
+    else
+        HideSelf();
+}
+
+void EntityBallisticObject::Burst(EntityUnitLogicBase& hitUnit, float radius, const BIorF& damage) {
+    Level().ExplodeOnHit(record->IsEnemy, hitUnit, radius, damage);
+    if (const int* boomId = EntityDataBallisticObject::Ballistic2Boom.Find(record->EntityId)) {
+        const float scale = radius * EntityDataBallisticObject::BoomScale.At(*boomId);
+        Level().CreateBoomEntity(*boomId, EntityDataBoomObject::Create(Level(), GetNode().WorldPosition(), scale));
+    }
+}
+
+void EntityBallisticObject::Ricochet(EntityUnitLogicBase& hitUnit) {
+    const EntityUnitLogicBase* next = Level().FindNearestEntity(hitUnit, record->IsEnemy);
+    if (!next) {
+        HideSelf();
+        return;
+    }
+    --lastRicochetNum;
+    AimAt(next->Position());
+    trigger->RestartSweep();
+}
+
+void EntityCatapult::OnInit() {
+    Projectile::OnInit();
+    hitSkeleton->onComplete.Connect(WhileAlive(), [this](const Animation&) { HideSelf(); });
+}
+
+void EntityCatapult::OnShow(Reference* userData) {
+    Projectile::OnShow(userData);
+    hasHit = false;
+    img->SetActive(true);
+}
+
+void EntityCatapult::OnUpdate(float elapseSeconds, float) {
+    if (IsPause() || hasHit)
+        return;
+    constexpr float CloseEnough = 0.05f;
+    const float stride = Stride(elapseSeconds);
+    if (glm::distance(GetNode().WorldPosition(), record->TargetPos) <= stride + CloseEnough)
+        BallisticObjectHit();
+    else
+        Fly(stride);
+}
+
+void EntityCatapult::BallisticObjectHit() {
+    hasHit = true;
+    GetNode().SetWorldPosition(record->TargetPos);
+    img->SetActive(false);
+    hitSkeleton->GetNode().SetActive(true);
+    hitSkeleton->Play("yanwu");
+    const BattlingUnit& shooter = *record->SourceUnitData;
+    Level().ExplodeOnHit(record->IsEnemy, record->TargetPos, shooter.AreaDamageRadius, BIorF(shooter.Attack));
+}
+
+} // namespace Orbek
