@@ -1,0 +1,39 @@
+#include "core/sound/SoundExtension.h"
+#include "framework/config/SettingStore.h"
+#include "framework/sound/SoundManager.h"
+#include "support/GameTest.h"
+
+namespace Orbek {
+namespace {
+
+using SoundExtensionTest = GameTest;
+
+TEST_F(SoundExtensionTest, OneMusicPlaysAtATimeAndNoneLeavesItAlone) {
+    Start();
+    const int first = SoundExtension::PlayMusic(EnumSound::BGM).value();
+    const int second = SoundExtension::PlayMusic(EnumSound::BGM).value();
+    EXPECT_FALSE(SoundExtension::PlayMusic(EnumSound::None));
+    EXPECT_FALSE(GameEntry::Sound().IsPlaying(first));
+    EXPECT_TRUE(GameEntry::Sound().IsPlaying(second));
+    SoundExtension::StopMusic();
+    EXPECT_FALSE(GameEntry::Sound().IsPlaying(second));
+}
+
+TEST_F(SoundExtensionTest, AGroupsVolumeIsHeardAtOnceAndSurvivesARestart) {
+    // Nothing else has played, so the music is the first voice.
+    const auto musicVolume = [] { return Audio::Get().Settings(VoiceId{1})->volume; };
+    Start();
+    SoundExtension::PlayMusic(EnumSound::BGM);
+    const float full = musicVolume();
+    SoundExtension::SetVolume("Music", 0.25f);
+    SoundExtension::SetVolume("Choir", 0.5f);
+    EXPECT_FLOAT_EQ(musicVolume(), full / 4);
+
+    Restart();
+    SoundExtension::PlayMusic(EnumSound::BGM);
+    EXPECT_FLOAT_EQ(musicVolume(), full / 4);
+    EXPECT_FALSE(GameEntry::Setting().HasKey("Setting.ChoirVolume"));
+}
+
+} // namespace
+} // namespace Orbek
