@@ -7,16 +7,12 @@
 // to needs no entry here.
 // clang-format off
 #define ORBEK_TEXT_IDS(X) \
-    /* Loading screen */ \
-    X(UIUpdateResourceForm_loading_text, 1001) \
-    X(UIUpdateResourceForm_failure_text, 1002) \
     /* Terms */ \
     X(UIAgreementForm_titleBg_title, 30) \
     X(UIAgreementForm_popup_bg_des, 31) \
     X(UIAgreementForm_TermsService_Text, 32) \
     X(UIAgreementForm_PrivacyPolicy_Text, 33) \
     X(UIAgreementForm_Accept_Text, 34) \
-    X(UIAgreementForm_Cancel_Text, 1003) \
     /* Main form */ \
     X(UIMainForm_DungeonTitle, 1004) \
     X(UIMainForm_ResearchTitle, 1005) \
