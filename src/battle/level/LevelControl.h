@@ -86,11 +86,13 @@ public:
     /// Replaces the enemies with the boss of that level. Ignored unless a boss event is running.
     void SetBossLevelInfo(int bossMainLineLevel, LevelType levelType, int tier, int levelNum);
 
-    // Outcomes: LevelControlResults.cpp
+    // Deaths and wins: LevelControlResults.cpp
 
-    /// Takes a unit off the field and decides what follows from its death. With `isBoss` (it makes way for the boss)
-    /// or `isBegin` (for a new level) nothing follows.
-    void RemoveUnit(int entityGId, bool isEnemy, bool isBoss = false, bool isBegin = false);
+    /// Takes a unit off the field and decides what follows from its death.
+    void RemoveUnit(int entityGId, bool isEnemy);
+
+    // The end of a run: LevelControlSettlement.cpp
+
     /// Abandons the run.
     void PauseSettleLevel();
 
@@ -175,13 +177,15 @@ private:
     void OnEnemyDied(int serialId);
     void OnOurUnitDied(int unitId);
     void UpdateMainLineLevelData();
-    void CompleteEpisode();
     void CheckIfFreeUpgradeUnit();
+    void CountDungeonKill(int serialId);
+    void UpdateDungeonLevelData();
     void BossEventBattleResultJudgement();
     void SwitchBossEventMainLineLevel();
     void WinEventLevel();
-    void StartNextLevel();
+    void StartNextLevel(bool isWin);
     void ReportPassedLevel(int level, int episode, const std::string& levelType) const;
+
     void LevelLoseSettlement();
     void SettleUnfinishedEvent();
     void OpenSettlementForm(bool isWin, int battleCoinCount);

@@ -21,6 +21,10 @@ struct LevelInitData {
     int currentSpecialLevelTier = 0;
     /// In a boss event, the main-line level whose map is laid out between two bosses.
     int currentSpecialLevelMainLineLevel = 0;
+
+    /// The episode, or the tier of an event.
+    int Episode() const { return currentLevelType == LevelType::MainLine ? currentMainLineEpisode : currentSpecialLevelTier; }
+    int Level() const { return currentLevelType == LevelType::MainLine ? currentMainLineEpisodeLevel : currentSpecialLevel; }
 };
 
 /// The table rows of the level that is laid out.
