@@ -1,5 +1,8 @@
 #include "app/Registry.h"
 
+#include "battle/level/CameraControl.h"
+#include "battle/level/LevelManager.h"
+#include "battle/level/ProcedureLevel.h"
 #include "core/forms/FormComponents.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/startup/GameEntry.h"
@@ -77,6 +80,11 @@ void RegisterDataManagers(TypeRegistry& types) {
         types);
 }
 
+void RegisterBattle(TypeRegistry& types) {
+    AddComponents<CameraControl, LevelManager>(types);
+    AddByFullName<ProcedureBase, ProcedureLevel>(types);
+}
+
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -84,6 +92,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStartup(types);
     RegisterFormComponents(types);
     RegisterDataManagers(types);
+    RegisterBattle(types);
 }
 
 } // namespace Orbek
