@@ -78,6 +78,8 @@ public:
     /// Both give the serial id; none outside a run, and none, with an error, for an unknown kind.
     std::optional<int> CreateOurUnit(int unitId, bool isResurrection);
     std::optional<int> CreateEnemyUnit(int unitId, Vec2 startPos, EnemyType enemyType);
+    /// A unit just as its record describes it; gives the serial id. It joins its side in the next tick.
+    int ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType);
     /// Records an upgrade bought with food; `value` is the attribute's new factor in all.
     void UpdateBattlingEffect(int unitId, AttrUpgradeType attr, float value);
 
@@ -160,7 +162,6 @@ private:
     /// With the run's bonuses; null, with an error, for an unknown kind.
     std::shared_ptr<BattlingUnit> BuildOurUnit(int unitId) const;
     float ScaleForLevel(float value, bool isBoss) const;
-    int ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType);
     void CancelArrivals(bool isEnemy);
     void RemoveAllEnemies();
     /// Null for a kind that is not counted.
