@@ -65,7 +65,6 @@ void ProcedureLoadingScene::OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& 
 void ProcedureLoadingScene::OnLoadSceneFailure(const LoadSceneFailureEventArgs& e) {
     if (e.UserData == this) {
         Log::Error("Load scene '{0}' failure, error message '{1}'.", e.SceneAssetName, e.ErrorMessage);
-        ShowFailure();
     }
 }
 

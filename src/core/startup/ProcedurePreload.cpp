@@ -104,13 +104,7 @@ void ProcedurePreload::OnLoadConfigFailure(const LoadConfigFailureEventArgs& e) 
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float) {
-    if (failed) {
-        return;
-    }
-    if (!IsEverythingLoaded()) {
-        if (GameEntry::Resource().FailureCount() > 0) {
-            Fail();
-        }
+    if (failed || !IsEverythingLoaded()) {
         return;
     }
     if (!GameEntry::Setting().GetBool(SettingKey::Agreement)) {

@@ -1,8 +1,10 @@
 #include "core/startup/UIUpdateResourceForm.h"
 
+#include "core/startup/GameEntry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
+#include "framework/resources/ResourceManager.h"
 
 #include <ranges>
 
@@ -21,6 +23,12 @@ void UIUpdateResourceForm::Configure(const Properties& properties) {
     m_ProgressSlider = properties.FindComponent<Slider>("progressSlider");
     progressPanel = properties.FindNode("progressPanel");
     failurePanel = properties.FindNode("failurePanel");
+}
+
+void UIUpdateResourceForm::OnUpdate() {
+    if (GameEntry::Resource().FailureCount() > 0) {
+        ShowFailure();
+    }
 }
 
 void UIUpdateResourceForm::SetProgress(float progress) {

@@ -14,11 +14,12 @@ public:
 
     /// From 0 to 1.
     void SetProgress(float progress);
-    /// Tells the player, in place of the progress, that the game cannot start.
+    /// Tells the player, in place of the progress, that the game cannot start. A failed load does so by itself.
     void ShowFailure();
 
 protected:
     void Configure(const Properties& properties) override;
+    void OnUpdate() override;
 
 private:
     Slider* m_ProgressSlider = nullptr;

@@ -8,6 +8,14 @@ namespace {
 
 using SoundExtensionTest = GameTest;
 
+/// Of the one voice that loops; -1 when there is none.
+float MusicVolume() {
+    for (std::uint64_t id = 1; id < 100; ++id)
+        if (const VoiceSettings* voice = Audio::Get().Settings(VoiceId{id}); voice && voice->loop)
+            return voice->volume;
+    return -1;
+}
+
 TEST_F(SoundExtensionTest, OneMusicPlaysAtATimeAndNoneLeavesItAlone) {
     Start();
     const int first = SoundExtension::PlayMusic(EnumSound::BGM).value();
@@ -20,18 +28,16 @@ TEST_F(SoundExtensionTest, OneMusicPlaysAtATimeAndNoneLeavesItAlone) {
 }
 
 TEST_F(SoundExtensionTest, AGroupsVolumeIsHeardAtOnceAndSurvivesARestart) {
-    // Nothing else has played, so the music is the first voice.
-    const auto musicVolume = [] { return Audio::Get().Settings(VoiceId{1})->volume; };
     Start();
     SoundExtension::PlayMusic(EnumSound::BGM);
-    const float full = musicVolume();
+    const float full = MusicVolume();
     SoundExtension::SetVolume("Music", 0.25f);
     SoundExtension::SetVolume("Choir", 0.5f);
-    EXPECT_FLOAT_EQ(musicVolume(), full / 4);
+    EXPECT_FLOAT_EQ(MusicVolume(), full / 4);
 
     Restart();
     SoundExtension::PlayMusic(EnumSound::BGM);
-    EXPECT_FLOAT_EQ(musicVolume(), full / 4);
+    EXPECT_FLOAT_EQ(MusicVolume(), full / 4);
     EXPECT_FALSE(GameEntry::Setting().HasKey("Setting.ChoirVolume"));
 }
 
