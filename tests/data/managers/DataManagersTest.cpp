@@ -1,0 +1,129 @@
+#include "data/managers/DataEntity.h"
+#include "data/managers/DataGuide.h"
+#include "data/managers/DataItem.h"
+#include "data/managers/DataScene.h"
+#include "data/managers/DataShop.h"
+#include "data/managers/DataSound.h"
+#include "data/managers/DataTableExtension.h"
+#include "data/managers/DataUI.h"
+#include "data/managers/DataUnit.h"
+#include "data/tables/RowCodec.h"
+#include "support/DataTest.h"
+
+namespace Orbek::Data {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class DataManagersTest : public DataTest {
+protected:
+    template <class Row>
+    void SetRows(const std::vector<Row>& rows) {
+        BinaryWriter file;
+        for (const Row& row : rows)
+            RowCodec::Write(file, row);
+        ReplaceTable(std::string(Row::Table.name), file.Bytes());
+    }
+
+    static DRUIForm Form(int id, int group, int asset = 102) { return {id, "", group, asset}; }
+};
+
+TEST_F(DataManagersTest, EveryShippedTableLoadsAndIsGoneAfterUnloading) {
+    Load<DataAssetsPath, DataPoolParam, DataScene, DataSound, DataUI, DataEntity, DataItem, DataUnit, DataLevel,
+         DataCard, DataWorkshop, DataShop, DataFunction, DataGuide>();
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(Get<DataScene>().GetSceneData(2)->AssetPath, "Assets/GameMain/Scenes/Game.scene");
+    EXPECT_TRUE(Get<DataSound>().GetSoundDataBySoundId(2001)->SoundPlayParam.Loop);
+    EXPECT_NE(Get<DataEntity>().GetEntityData(100001)->EntityGroupData.PoolParamData, nullptr);
+    EXPECT_EQ(Get<DataUnit>().GetUnitData(99), nullptr);
+
+    GameEntry::Data().UnLoadAllData();
+    EXPECT_EQ(Get<DataScene>().GetSceneData(2), nullptr);
+    EXPECT_THAT(DataTableExtension::GetRows<DRScene>, ThrowsMessage<std::exception>("Can not get data table Scene"));
+}
+
+TEST_F(DataManagersTest, ADamagedTableKeepsOnlyItsOwnManagerWaiting) {
+    SetRows<DRCardLevel>({{1, 1}, {1, 2}});
+    Preload<DataCard, DataShop>();
+    EXPECT_FALSE(Get<DataCard>().IsPreloadReady());
+    EXPECT_TRUE(Get<DataShop>().IsPreloadReady());
+    EXPECT_THAT(log.errors,
+                ElementsAre(HasSubstr("Can not load data table 'Assets/GameMain/DataTables/CardLevel.bytes'")));
+    EXPECT_THAT([] { GameEntry::Data().LoadAllData(); },
+                ThrowsMessage<std::exception>("Can not get data table CardLevel"));
+}
+
+TEST_F(DataManagersTest, TableNamesPickTheRowClassAndTheFile) {
+    ReplaceTable("CardLevel_Extra", "\2\7\11");
+    for (const char* name : {"", "A_B_C", "Foo", "CardLevel_Extra"})
+        DataTableExtension::LoadDataTable(GameEntry::DataTable(), name, nullptr);
+    Update();
+    EXPECT_THAT(log.warnings, ElementsAre("Data table name is invalid.", "Data table name is invalid.",
+                                          "Can not get data row type with class name 'Orbek.DRFoo'."));
+    EXPECT_EQ(GameEntry::DataTable().GetDataTable<DataRow<DRCardLevel>>("Extra")->GetDataRow(7)->CardNum, 9);
+}
+
+TEST_F(DataManagersTest, GroupsAreSharedAndComeInTheOrderOfFirstMention) {
+    SetRows<DRUIGroup>({{1, "a"}, {2, "b"}, {3, "c"}, {4, "unused"}});
+    SetRows<DRUIForm>({Form(1, 3), Form(2, 1), Form(3, 3), Form(4, 2)});
+    Load<DataAssetsPath, DataUI>();
+    std::string order;
+    for (const UIGroupData* group : Get<DataUI>().GetAllUIGroupData())
+        order += group->Name;
+    EXPECT_EQ(order, "cab");
+    EXPECT_EQ(&Get<DataUI>().GetUIData(1)->UIGroupData, &Get<DataUI>().GetUIData(3)->UIGroupData);
+}
+
+TEST_F(DataManagersTest, AMissingGroupStopsTheLoad) {
+    SetRows<DRUIForm>({Form(1, 77)});
+    EXPECT_THAT(([&] { Load<DataAssetsPath, DataUI>(); }),
+                ThrowsMessage<std::exception>("Can not find UIGroup id :77"));
+}
+
+TEST_F(DataManagersTest, AMissingAssetStopsTheLoadButMissingPoolParametersDoNot) {
+    SetRows<DRItemGroup>({{1, "Loot", 99}});
+    SetRows<DRItem>({{1, "", 102, 1}, {2, "", 12, 1}});
+    EXPECT_THAT(([&] { Load<DataAssetsPath, DataPoolParam, DataItem>(); }),
+                ThrowsMessage<std::exception>("Can not find assetId 12 from data table AssetsPath"));
+    EXPECT_EQ(Get<DataItem>().GetItemData(1)->ItemGroupData.PoolParamData, nullptr);
+}
+
+TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
+    SetRows<DRLevel>({{1, "1_2_3|4_5_6_7"}});
+    SetRows<DRDungeonEvent>({{3, 7, 5, 1, {}}});
+    Load<DataLevel>();
+    const DataLevel& levels = Get<DataLevel>();
+    EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
+    EXPECT_EQ(levels.GetEpisodeData(11)->Id, 1);
+    EXPECT_EQ(levels.GetEpisodeData(20)->Id, 10);
+    EXPECT_EQ(levels.GetEpisodeData(0), nullptr);
+    EXPECT_EQ(DungeonEventData::DungeonRewardGem(3, 2), 10);
+    EXPECT_EQ(DungeonEventData::DungeonRewardRedBottle(3, 2), 14);
+}
+
+TEST_F(DataManagersTest, CardValuesStayWithinTheCardsLevels) {
+    SetRows<DRCard>({RowCodec::Parse<DRCard>("\t1\t\t\t\t\t\t0\t1\t3_5\t-1\t10\t2\t1\t0\t0\t4\t0\t0\t0")});
+    Load<DataCard>();
+    const DataCard& cards = Get<DataCard>();
+    EXPECT_EQ(cards.GetCardEffectValue(1, 3), 14);
+    EXPECT_EQ(cards.GetCardEffectValue(1, 0), 10);
+    EXPECT_EQ(cards.GetCardEffectValue(1, 9), 16);
+    EXPECT_EQ(cards.GetCardEffectValue(2, 1), 0);
+    EXPECT_THAT(log.errors, ElementsAre("错误的卡片等级0", "错误的卡片等级9", "错误的卡片ID2"));
+
+    CardData card = *cards.GetCardData(1);
+    EXPECT_EQ(card.CDValue(), std::pair(3, 5));
+    EXPECT_EQ(card.CDTarget(), std::nullopt);
+    card.DRCard::CDTarget = "-1|5";
+    EXPECT_EQ(card.CDTarget(), (std::vector{-1, 5}));
+}
+
+TEST(RecordTextTest, FillsEveryMarkerOnce) {
+    EXPECT_EQ(FillValue("(v) to (v)%", "(v)2"), "(v)2 to (v)2%");
+}
+
+} // namespace
+} // namespace Orbek::Data

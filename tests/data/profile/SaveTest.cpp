@@ -1,0 +1,197 @@
+#include "data/profile/UserDataJson.h"
+#include "support/DataTest.h"
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+
+namespace Orbek::Data {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+
+class SaveTest : public DataTest {
+protected:
+    /// Leaves a save with 2 gems and a previous one with 1.
+    void SaveTwice() {
+        DataPlayer& player = LoadPlayer();
+        for (player.userData.gem = 1; player.userData.gem <= 2; ++player.userData.gem)
+            player.SaveData();
+    }
+
+    UserData& LoadFields(const std::string& fields) {
+        folder.Write("player.es3", R"({"userData": {)" + fields + "}}");
+        return LoadPlayer().userData;
+    }
+
+    std::filesystem::path save = folder / "player.es3";
+};
+
+TEST_F(SaveTest, EveryFieldSurvivesWithTheOrderOfItsMaps) {
+    UserData record = LoadPlayer().userData;
+    record.UserActualVisitTimeStamp = {1, 9'007'199'254'740'993};
+    record.hasLookedCardDetail = {{10, true}, {2, false}, {7, true}};
+    record.unitLevelDic = {{302, 2}, {101, 5}};
+    record.shopCountAndTime[EnumShop::Gems20].FreeTime = Clock::Now() + TimeSpan(1);
+    record.lastSpeedUpTime = 0.1f;
+    Json changed = ToJson(record);
+    for (Json& value : changed) {
+        if (value.is_boolean())
+            value = !value.get<bool>();
+        else if (value.is_number_integer())
+            value = value.get<int>() + 3;
+        else if (value == FormatDateTime(MinDateTime))
+            value = "2026-02-28T23:59:59";
+    }
+
+    SaveFile(save).Save(UserDataFromJson(changed));
+    const UserData loaded = SaveFile(save).Load().value();
+    EXPECT_EQ(ToJson(loaded).dump(), changed.dump());
+    EXPECT_THAT(loaded.hasLookedCardDetail, ElementsAre(Key(10), Key(2), Key(7)));
+    EXPECT_EQ(loaded.shopCountAndTime, record.shopCountAndTime);
+    EXPECT_EQ(loaded.lastSpeedUpTime, 0.1f);
+}
+
+TEST_F(SaveTest, CoinsSurviveAtAnySize) {
+    for (const BIorF& coins : {BIorF(12.5f), BIorF(16'777'217), BIorF(3e38f), BIorF(BigInt::Pow(7, 90))}) {
+        UserData record;
+        record.coinNum = coins;
+        SaveFile(save).Save(record);
+        const BIorF loaded = SaveFile(save).Load()->coinNum;
+        EXPECT_EQ(loaded.f, coins.f);
+        EXPECT_EQ(loaded.bi(), coins.bi());
+    }
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePreviousOneTakesItsPlace) {
+    const std::string damaged[] = {"",
+                                   R"({"userData": {"gem": 2)",
+                                   "[]",
+                                   R"({"other": {}})",
+                                   R"({"userData": {"gem": "many"}})",
+                                   R"({"userData": {"Date": "yesterday"}})",
+                                   R"({"userData": {"unitLevelDic": {"first": 1}}})",
+                                   R"({"userData": {"coinNum": {"bi": "1e9", "f": 0}}})",
+                                   std::string(100'000, '[') + std::string(100'000, ']')};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 60));
+        SaveTwice();
+        folder.Write("player.es3", text);
+        EXPECT_EQ(LoadPlayer().userData.gem, 1);
+        EXPECT_EQ(LoadPlayer().userData.gem, 1) << "A start without a save in between must not lose it again.";
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("cannot be read")));
+        EXPECT_EQ(Files::Read(folder / "player.es3.damaged"), text);
+        std::filesystem::remove(folder / "player.es3.damaged");
+    }
+}
+
+TEST_F(SaveTest, StartsAnewWhenNoSaveCanBeRead) {
+    folder.Write("player.es3", "one");
+    folder.Write("player.es3.previous", "two");
+    SaveTwice();
+    EXPECT_EQ(LoadPlayer().userData.gem, 2);
+    EXPECT_EQ(Files::Read(folder / "player.es3.damaged"), "one");
+    EXPECT_EQ(Files::Read(folder / "player.es3.previous.damaged"), "two");
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedOnceAndLeavesTheSaveWhole) {
+    SaveTwice();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::filesystem::create_symlink("/dev/full", folder / "player.es3.tmp");
+        Get<DataPlayer>().SaveData();
+    }
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(LoadPlayer().userData.gem, 2);
+}
+
+TEST_F(SaveTest, AProfileThatWasNeverLoadedCannotOverwriteTheSave) {
+    SaveTwice();
+    DataPlayer().SaveData();
+    EXPECT_EQ(LoadPlayer().userData.gem, 2);
+}
+
+TEST_F(SaveTest, BeingKilledWhileSavingLosesNothing) {
+    UserData record = LoadPlayer().userData;
+    SaveFile(save).Save(record);
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        while (child == 0) {
+            ++record.gem;
+            SaveFile(save).Save(record);
+        }
+        usleep(static_cast<useconds_t>(round * 37));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const UserData loaded = SaveFile(save).Load().value();
+        ASSERT_GE(loaded.gem, record.gem);
+        record = loaded;
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveTest, AnOlderSaveGainsWhatItLacks) {
+    const UserData& record = LoadFields(R"("gem": 5, "workshopAttributeLevel": {"13": 4}, "workshopGroups": {"2": true},
+        "unitUpgradeDic": {"1": {"102": true}}, "GuideInfo": {"2": true})");
+    EXPECT_EQ(record.tenBtnGemNum, 180);
+    EXPECT_EQ(record.workshopAttributeLevel.size(), 26u);
+    EXPECT_EQ(record.workshopAttributeLevel.At(13), 4);
+    EXPECT_TRUE(record.workshopGroups.At(1) && record.workshopGroups.At(2) && !record.workshopGroups.At(3));
+    EXPECT_THAT(record.unitUpgradeDic.At(1),
+                ElementsAre(Key(101), testing::Pair(102, true), Key(103), Key(104), Key(105)));
+    EXPECT_EQ(record.CollectedCardSkills.size(), 20u);
+    EXPECT_EQ(record.GuideInfo.size(), 6u);
+}
+
+TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
+    const UserData& record = LoadFields(R"("currentHighestEpisode": -4, "currentBossEventLevel": 1e30, "dungeonKey": -1,
+        "workshopAttributeLevel": {"1": -3, "2": 2000000000, "99": 1}, "unitUpgradeDic": {"1": {"201": true}, "9": {"901": true}},
+        "CollectedCardSkills": {"1": {"Item1": false, "Item2": 0, "Item3": -1}, "99": {}}, "shopCountAndTime": {"3": {"FreeCount": 1}},
+        "cardSkillSlots": [{"skillSlotState": 3, "equippedSkill": 99}, {"skillSlotState": 3, "equippedSkill": 1}, {"skillSlotState": 3, "equippedSkill": 1}])");
+    EXPECT_EQ(record.currentHighestEpisode, 1);
+    EXPECT_EQ(record.currentBossEventLevel, LevelsPerBossTier);
+    EXPECT_EQ(record.dungeonKey, 0);
+    EXPECT_EQ(record.workshopAttributeLevel.At(1), 0);
+    EXPECT_EQ(record.workshopAttributeLevel.At(2), Get<DataWorkshop>().GetWorkshopData(2)->ValueMaxLevel);
+    EXPECT_FALSE(record.workshopAttributeLevel.Contains(99) || record.CollectedCardSkills.Contains(99));
+    EXPECT_THAT(Get<DataPlayer>().GetEffectsFromResearch(), IsEmpty());
+    EXPECT_EQ(record.CollectedCardSkills.At(1), (CollectedCard{false, 1, 0}));
+    EXPECT_EQ(record.shopCountAndTime, UserData{}.shopCountAndTime);
+    using enum SkillSlotState;
+    EXPECT_EQ(record.cardSkillSlots, (std::vector<CardSkillSlot>{{Free}, {Equipped, EnumCard::Power}, {Free}, {Lock}}));
+    EXPECT_EQ(LoadFields(R"("cardSkillSlots": [])").cardSkillSlots, UserData{}.cardSkillSlots);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(SaveTest, RandomlyEditedSavesLoadSafelyOrAreSetAside) {
+    const Json good = ToJson(LoadPlayer().userData);
+    const Json leaves = good.flatten();
+    const Json odd =
+        Json::parse(R"([null, true, -1, 0, 3, 2147483648, -1e300, 0.5, "", "-7", [], [[]], {}, {"0": {}}])");
+    std::mt19937 random(1);
+    for (int round = 0; round < 300; ++round) {
+        Json::json_pointer place(std::next(leaves.begin(), static_cast<int>(random() % leaves.size())).key());
+        if (random() % 3 == 0)
+            place.pop_back();
+        Json edited = good;
+        edited[place] = odd[random() % odd.size()];
+        folder.Write("player.es3", Json{{"userData", edited}}.dump());
+
+        const DataPlayer& player = LoadPlayer();
+        log.errors.clear();
+        player.GetEffectsFromCard();
+        player.GetEffectsFromResearch();
+        player.CheckRedPoint(RedPointTypeEnum::MainFormCardSkill);
+        ASSERT_EQ(player.GetAllWorkshopEffect().size(), 26u) << place;
+        ASSERT_THAT(log.errors, IsEmpty()) << place;
+    }
+}
+
+} // namespace
+} // namespace Orbek::Data
