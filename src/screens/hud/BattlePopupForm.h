@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/forms/UGuiFormEx.h"
+
+namespace Orbek {
+
+struct BattleStateChangedEventArgs;
+
+/// A popup over a running battle. Time stands still while it is open and runs again however it closes; it does not
+/// outlast the run.
+class BattlePopupForm : public UGuiFormEx {
+protected:
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown) override;
+
+    virtual void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
+};
+
+} // namespace Orbek

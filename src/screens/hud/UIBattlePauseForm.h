@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/hud/BattlePopupForm.h"
+
+namespace Orbek {
+
+/// Freezes the battle until the player resumes it or gives the run up.
+class UIBattlePauseForm final : public BattlePopupForm {
+protected:
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown) override;
+    void OnBattleStateChanged(const BattleStateChangedEventArgs&) override { Close(); }
+
+private:
+    void OnEndBtnClick();
+    void OnCloseBtnClick() { Close(); }
+};
+
+} // namespace Orbek
