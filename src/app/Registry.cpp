@@ -30,6 +30,13 @@
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "screens/hud/UIBattlePauseForm.h"
+#include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
+#include "screens/hud/UIBattlingForm.h"
+#include "screens/hud/UIChooseUnitForm.h"
+#include "screens/hud/UILuckBagAwardForm.h"
+#include "screens/hud/UILuckyUnitForm.h"
+#include "screens/hud/UnitCells.h"
 #include "services/adverts/RewardVideoAd.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
@@ -85,6 +92,11 @@ void RegisterBattle(TypeRegistry& types) {
     AddByFullName<ProcedureBase, ProcedureLevel>(types);
 }
 
+void RegisterHeadUpDisplay(TypeRegistry& types) {
+    AddComponents<UIBattlingForm, UIBattleUnitUpgradeInfoCell, UIBattlePauseForm, UILuckBagAwardForm, UILuckyUnitForm,
+                  UILuckyUnitCell, UIChooseUnitForm, UIUnitDetailInfoCell>(types);
+}
+
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -93,6 +105,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFormComponents(types);
     RegisterDataManagers(types);
     RegisterBattle(types);
+    RegisterHeadUpDisplay(types);
 }
 
 } // namespace Orbek

@@ -8,6 +8,7 @@
 #include "core/util/IntStringUtility.h"
 #include "data/managers/DataUnit.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Properties.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -71,6 +72,7 @@ float UIBattleUnitUpgradeInfoCell::StrengthOf(int unlockUnitNum) {
 }
 
 void UIBattleUnitUpgradeInfoCell::Configure(const Properties& properties) {
+    shortOfFoodSprite = Sprite::Resolve(properties.Get<std::string>("shortOfFoodSprite"));
     properties.Read("powerNumAddition", powerNumAddition);
     properties.Read("healthNumAddition", healthNumAddition);
     properties.Read("atkSpeedNumAddition", atkSpeedNumAddition);
@@ -223,7 +225,7 @@ void UIBattleUnitUpgradeInfoCell::RefreshArmyFull() {
         ->SetSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "icon_darou_hui")
                            : SpriteLoadManage::Sprite("Icons", "icon_darou"));
     // A full army greys the button; lack of food darkens it, as it does the other three.
-    button.SetDisabledSprite(SpriteLoadManage::Sprite("BattleForm", isFull ? "zdjm_anniu_shen_hui" : "price_short"));
+    button.SetDisabledSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "zdjm_anniu_shen_hui") : shortOfFoodSprite);
     node.Find<Image>("FreeUpgrade")->SetGray(isFull);
     RefreshButtons();
 }

@@ -9,6 +9,7 @@ namespace Orbek {
 
 class Button;
 class Label;
+struct Sprite;
 
 namespace Data {
 struct UnitData;
@@ -74,6 +75,7 @@ private:
     float powerNumAddition = 1.22f;
     float healthNumAddition = 1.18f;
     float atkSpeedNumAddition = 1.05f;
+    const Sprite* shortOfFoodSprite = nullptr;
 
     /// In the order of `AttrUpgradeType`.
     std::array<Upgrade, 4> upgrades;
