@@ -1,5 +1,7 @@
 #include "screens/hud/UIBattlingForm.h"
 
+#include "battle/level/LevelControl.h"
+#include "battle/level/ProcedureLevel.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
@@ -15,7 +17,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
-#include "framework/forms/UIManager.h"
 #include "screens/hud/BossCountdown.h"
 #include "screens/hud/HudCommon.h"
 #include "screens/hud/RunAnalytics.h"
@@ -65,6 +66,7 @@ void UIBattlingForm::OnInit(const std::any& userData) {
 void UIBattlingForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
     Tracking::Instance().UIEvent("Open_BattlingForm");
+    battle = ProcedureLevel::CurrentLevelControl();
     if (const auto* param = std::any_cast<UIBattlingParam>(&userData))
         UpdateLevelInfo(*param);
 
@@ -80,7 +82,6 @@ void UIBattlingForm::OnOpen(const std::any& userData) {
     ListenToDebugField("createOurUnit", false);
     ListenToDebugField("createEnemyUnit", true);
     Subscribe(&UIBattlingForm::OnBattleStateChanged);
-    Subscribe(&UIBattlingForm::OnFormOpened);
     Subscribe(&UIBattlingForm::OnFoodDrop);
     Subscribe(&UIBattlingForm::OnCoinDrop);
     Subscribe(&UIBattlingForm::OnRedBottleDrop);
@@ -95,6 +96,9 @@ void UIBattlingForm::OnOpen(const std::any& userData) {
 
 void UIBattlingForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
+    // A run that is won to its last level only pauses behind its settlement; the battle state changes later.
+    if (battle->IsPaused())
+        StopCountdown();
     if (chest)
         chest->Update(elapseSeconds);
     if (bossCountdown)
@@ -193,12 +197,6 @@ void UIBattlingForm::OnPlayBattleGemAnim(const PlayBattleGemAnim& event) {
         Tween::LocalMoveX(*gemPopUp, 0, GemPopUpSlideSeconds, Ease::OutBack).Play(WhileOpen());
     };
     Tween::Wait(GemPopUpStaySeconds).Then(slideBack).Unscaled().Play(WhileOpen());
-}
-
-void UIBattlingForm::OnFormOpened(const OpenUIFormSuccessEventArgs&) {
-    // A run that is won to its last level shows its settlement without a change of the battle state.
-    if (UIExtension::GetUIForm(EnumUIForm::UISettlementForm))
-        StopCountdown();
 }
 
 void UIBattlingForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) {

@@ -11,6 +11,7 @@ namespace Orbek {
 
 class BossCountdown;
 class Label;
+class LevelControl;
 class ObjectTemplate;
 class SpeedUpDisplay;
 class TreasureChest;
@@ -18,7 +19,6 @@ class UnitRoster;
 struct BattleStateChangedEventArgs;
 struct CoinDropEventArgs;
 struct FoodDropEventArgs;
-struct OpenUIFormSuccessEventArgs;
 struct PlayBattleGemAnim;
 struct RedBottleDropEventArgs;
 
@@ -53,7 +53,6 @@ private:
     void OnRedBottleDrop(const RedBottleDropEventArgs& event);
     void OnDungeonLevelEnemyDie();
     void OnPlayBattleGemAnim(const PlayBattleGemAnim& event);
-    void OnFormOpened(const OpenUIFormSuccessEventArgs& event);
     void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
 
     std::shared_ptr<const ObjectTemplate> uiUpgradeInfoCellPrefab;
@@ -61,6 +60,7 @@ private:
     Node* summonButton = nullptr;
     Node* gemPopUp = nullptr;
 
+    const LevelControl* battle = nullptr;
     UIBattlingParam level;
     DateTime levelStartTime;
     RunTallies tallies;
