@@ -9,6 +9,7 @@ void SkeletonRenderer::Configure(const Properties& properties) {
     WorldRenderer::Configure(properties);
     ConfigurePlayer(properties);
     properties.Read("color", color);
+    properties.Read("fillStrength", fillStrength);
 }
 
 void SkeletonRenderer::OnActivate() {
@@ -22,7 +23,7 @@ void SkeletonRenderer::OnDeactivate() {
 }
 
 void SkeletonRenderer::Draw(DrawList& list, const Affine& toScreen) {
-    DrawPose(list, toScreen, {.tint = color, .flash = fillPhase, .flashColor = fillColor});
+    DrawPose(list, toScreen, {.tint = color, .flash = fillPhase * fillStrength, .flashColor = fillColor});
 }
 
 const Texture* SkeletonRenderer::BatchTexture() const {

@@ -7,7 +7,7 @@ namespace Orbek {
 
 /// A skeleton in the world, its origin on the node.
 ///
-/// Properties: those of `WorldRenderer` and `SkeletonPlayer`, and `color`.
+/// Properties: those of `WorldRenderer` and `SkeletonPlayer`, `color` and `fillStrength`.
 class SkeletonRenderer : public WorldRenderer, public SkeletonPlayer {
 public:
     SkeletonRenderer() : SkeletonPlayer(1 / PixelsPerUnit) {}
@@ -16,6 +16,8 @@ public:
     /// The hit flash: how far the figure is blended to `fillColor`, 0..1.
     float fillPhase = 0;
     Color fillColor;
+    /// Scales `fillPhase`: a figure that is hit all the time would otherwise never be seen in its own colours.
+    float fillStrength = 1;
 
     void Draw(DrawList& list, const Affine& toScreen) override;
     const Texture* BatchTexture() const override;
