@@ -37,6 +37,9 @@
 #include "screens/hud/UILuckBagAwardForm.h"
 #include "screens/hud/UILuckyUnitForm.h"
 #include "screens/hud/UnitCells.h"
+#include "progression/tutorial/GuideHollowOut.h"
+#include "progression/tutorial/HollowOutRoom.h"
+#include "progression/tutorial/UIGuideForm.h"
 #include "services/adverts/RewardVideoAd.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
@@ -80,6 +83,10 @@ void RegisterStartup(TypeRegistry& types) {
                   ProcedureLoadingScene>(types);
 }
 
+void RegisterTutorial(TypeRegistry& types) {
+    AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
+}
+
 void RegisterDataManagers(TypeRegistry& types) {
     AddByFullName<Data::Data, Data::DataAssetsPath, Data::DataCard, Data::DataEntity, Data::DataFunction,
                   Data::DataGuide, Data::DataItem, Data::DataLevel, Data::DataPlayer, Data::DataPoolParam,
@@ -103,6 +110,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterServices(types);
     RegisterStartup(types);
     RegisterFormComponents(types);
+    RegisterTutorial(types);
     RegisterDataManagers(types);
     RegisterBattle(types);
     RegisterHeadUpDisplay(types);

@@ -53,6 +53,10 @@ void Collider::Reshape() {
         body->shapesAreStale = true;
 }
 
+Rect Collider::WorldBounds() const {
+    return shape.Transformed(GetNode().WorldTransform()).Bounds();
+}
+
 void Collider::RestartSweep() {
     past = Present();
     sweepInterrupted = true;

@@ -24,6 +24,8 @@ public:
     /// Forgets the way a trigger has come, after its node was placed rather than moved. Called by a listener, it also
     /// drops the contacts that lay further along that way.
     void RestartSweep();
+    /// Of a circle or a box.
+    Rect WorldBounds() const;
 
 protected:
     void Configure(const Properties& properties) override;

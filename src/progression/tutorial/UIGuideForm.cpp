@@ -1,0 +1,109 @@
+#include "progression/tutorial/UIGuideForm.h"
+
+#include "core/events/PlayerEvents.h"
+#include "core/events/ScreenEvents.h"
+#include "core/startup/GameEntry.h"
+#include "data/profile/DataPlayer.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "progression/tutorial/GuideHollowOut.h"
+#include "services/analytics/TDTracking.h"
+
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enum_to_string.hpp>
+
+namespace Orbek {
+namespace {
+
+/// Lets the screen that asks finish its layout.
+constexpr float ShowDelay = 0.1f;
+constexpr float NoticeSeconds = 1.0f;
+/// How far the frame reaches beyond the hole on each side.
+constexpr float FrameOverhang = 6.0f;
+
+} // namespace
+
+BOOST_DESCRIBE_ENUM(GuideStep, Battle, SummonUnit, UpgradeUnlock, CardSkillUnlock, DungeonUnlock, ResearchShow)
+
+void UIGuideForm::OnInit(const std::any& userData) {
+    UGuiFormEx::OnInit(userData);
+    Widgets().Bind(maskImage, "mask");
+    Widgets().Bind(holeFrame, "hole_frame");
+    Widgets().Bind(finger, "finger_skeleton");
+    Widgets().Bind(adNotReady, "ad_not_ready");
+}
+
+void UIGuideForm::OnOpen(const std::any& userData) {
+    UGuiFormEx::OnOpen(userData);
+    HideOverlay();
+    adNotReady->SetActive(false);
+    Widgets().Get<Button>("mask").clicked.Connect(WhileOpen(), [this] { OnTapOutside(); });
+    Subscribe(&UIGuideForm::OnShowFinger);
+    Subscribe<HideGuidePrintFingerEventArgs>(&UIGuideForm::OnHideFinger);
+    Subscribe<ShowAdNotReadyEventArgs>(&UIGuideForm::OnAdNotReady);
+}
+
+void UIGuideForm::OnUpdate(float, float) {
+    if (finger->ActiveSelf())
+        FollowTarget();
+}
+
+void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
+    guideStep = event.guideStep;
+    UIRect* target = event.Target ? event.Target->GetComponent<UIRect>() : nullptr;
+    if (!target)
+        return Log::Info("空数据错误");
+    HideOverlay();
+    targetRtf = *target;
+    pendingShow = Tween::Wait(ShowDelay).Then([this] { ShowOverlay(); }).Play(WhileOpen());
+}
+
+void UIGuideForm::OnHideFinger() {
+    HideOverlay();
+    TDTracking::Instance().BeginnerGuidanceEvent(static_cast<int>(guideStep),
+                                                 boost::describe::enum_to_string(guideStep, "0"), "");
+}
+
+void UIGuideForm::OnTapOutside() {
+    GameEntry::Data().GetData<Data::DataPlayer>().userData.GuideInfo[guideStep] = true;
+    HideOverlay();
+}
+
+void UIGuideForm::OnAdNotReady() {
+    if (adNotReady->ActiveSelf())
+        return;
+    adNotReady->SetActive(true);
+    Tween::Wait(NoticeSeconds).Then([this] { adNotReady->SetActive(false); }).Play(WhileOpen());
+}
+
+void UIGuideForm::ShowOverlay() {
+    if (!targetRtf)
+        return;
+    finger->SetActive(true);
+    maskImage->GetNode().SetActive(true);
+    maskImage->SetInnerRect(*targetRtf);
+    FollowTarget();
+}
+
+void UIGuideForm::HideOverlay() {
+    pendingShow.Kill();
+    finger->SetActive(false);
+    maskImage->GetNode().SetActive(false);
+}
+
+void UIGuideForm::FollowTarget() {
+    if (!targetRtf)
+        return HideOverlay();
+    const Rect hole = targetRtf->RectIn(maskImage->GetNode());
+    holeFrame->GetNode().SetLocalPosition(hole.Center());
+    holeFrame->SetSize(hole.Size() + 2 * FrameOverhang);
+
+    // The hand lies below and to the right of its fingertip, so it is mirrored where it would leave the screen.
+    const Rect screen = maskImage->GetRect().LocalRect();
+    const Vec2 hand = finger->GetComponent<UIRect>()->Size();
+    const Vec2 tip = hole.Center();
+    finger->SetWorldPosition(targetRtf->ScreenRect().Center());
+    finger->SetLocalScale({tip.x + hand.x > screen.max.x ? -1 : 1, tip.y - hand.y < screen.min.y ? -1 : 1});
+}
+
+} // namespace Orbek

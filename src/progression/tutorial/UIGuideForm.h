@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/events/GameEnums.h"
+#include "core/forms/UGuiFormEx.h"
+#include "engine/tween/Tween.h"
+
+namespace Orbek {
+
+class GuideHollowOut;
+struct ShowGuidePrintFingerEventArgs;
+
+/// The tutorial's overlay, open for as long as the game scene: a finger on the widget that a screen asks for, and a
+/// mask over everything else. It also shows the notice that no advert is ready.
+class UIGuideForm : public UGuiFormEx {
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+private:
+    void OnShowFinger(const ShowGuidePrintFingerEventArgs& event);
+    void OnHideFinger();
+    void OnTapOutside();
+    void OnAdNotReady();
+
+    void ShowOverlay();
+    /// Also cancels a show that is still waiting.
+    void HideOverlay();
+    void FollowTarget();
+
+    GuideHollowOut* maskImage = nullptr;
+    UIRect* holeFrame = nullptr;
+    Node* finger = nullptr;
+    Node* adNotReady = nullptr;
+
+    Handle<UIRect> targetRtf;
+    /// The step last shown; 0 before the first.
+    GuideStep guideStep{};
+    TweenHandle pendingShow;
+};
+
+} // namespace Orbek
