@@ -40,6 +40,9 @@
 #include "progression/tutorial/GuideHollowOut.h"
 #include "progression/tutorial/HollowOutRoom.h"
 #include "progression/tutorial/UIGuideForm.h"
+#include "screens/main/UIBattlePrepareForm.h"
+#include "screens/main/UIMainForm.h"
+#include "screens/rewards/UIItemsFlyForm.h"
 #include "services/adverts/RewardVideoAd.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
@@ -85,6 +88,8 @@ void RegisterStartup(TypeRegistry& types) {
 
 void RegisterTutorial(TypeRegistry& types) {
     AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
+void RegisterMainScreens(TypeRegistry& types) {
+    AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm>(types);
 }
 
 void RegisterDataManagers(TypeRegistry& types) {
@@ -111,6 +116,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStartup(types);
     RegisterFormComponents(types);
     RegisterTutorial(types);
+    RegisterMainScreens(types);
     RegisterDataManagers(types);
     RegisterBattle(types);
     RegisterHeadUpDisplay(types);

@@ -40,6 +40,13 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& d
     return result;
 }
 
+const ObjectTemplate& ObjectTemplate::Child(std::string_view childName) const {
+    for (const auto& child : children)
+        if (child->name == childName)
+            return *child;
+    throw std::runtime_error("The template " + name + " has no child " + std::string(childName));
+}
+
 Node& ObjectTemplate::Instantiate(Node* parent, bool startActive) const {
     Node& holder = parent ? *parent : Scene::Root();
     std::vector<Unconfigured> unconfigured;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orbek {
@@ -20,6 +21,8 @@ public:
     static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& description);
 
     const std::string& Name() const { return name; }
+    /// The part of this template that describes one of its children. Throws when it has none of that name.
+    const ObjectTemplate& Child(std::string_view childName) const;
 
     /// A new copy, the last child of `parent`; at the top of the scene without one.
     Node& Instantiate(Node* parent = nullptr) const { return Instantiate(parent, active); }
