@@ -30,6 +30,9 @@
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "progression/tutorial/GuideHollowOut.h"
+#include "progression/tutorial/HollowOutRoom.h"
+#include "progression/tutorial/UIGuideForm.h"
 #include "screens/hud/UIBattlePauseForm.h"
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
 #include "screens/hud/UIBattlingForm.h"
@@ -37,9 +40,6 @@
 #include "screens/hud/UILuckBagAwardForm.h"
 #include "screens/hud/UILuckyUnitForm.h"
 #include "screens/hud/UnitCells.h"
-#include "progression/tutorial/GuideHollowOut.h"
-#include "progression/tutorial/HollowOutRoom.h"
-#include "progression/tutorial/UIGuideForm.h"
 #include "screens/main/UIBattlePrepareForm.h"
 #include "screens/main/UIMainForm.h"
 #include "screens/rewards/UIItemsFlyForm.h"
@@ -88,6 +88,8 @@ void RegisterStartup(TypeRegistry& types) {
 
 void RegisterTutorial(TypeRegistry& types) {
     AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
+}
+
 void RegisterMainScreens(TypeRegistry& types) {
     AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm>(types);
 }
