@@ -1,0 +1,98 @@
+#include "app/TickPacer.h"
+#include "support/ChildProcess.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace Orbek {
+namespace {
+
+using Json = nlohmann::json;
+using testing::HasSubstr;
+
+struct ProgramTest : testing::Test {
+    std::vector<std::string> PlaytestCommand() const {
+        return {ChildProcess::Built("orbek-playtest"), "--data-dir", folder / "data"};
+    }
+    std::vector<Json> Script(std::string_view commands) const {
+        ChildProcess playtest(PlaytestCommand());
+        playtest.Send(commands);
+        EXPECT_EQ(playtest.Finish(), 0) << playtest.Errors();
+        std::vector<Json> answers;
+        std::istringstream lines(playtest.Output());
+        for (std::string line; std::getline(lines, line);)
+            answers.push_back(Json::parse(line));
+        return answers;
+    }
+    static void ExpectOneLineFailure(std::vector<std::string> command, const char* message) {
+        ChildProcess program(std::move(command));
+        EXPECT_GT(program.Finish(), 0) << message;
+        EXPECT_THAT(program.Errors(), HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+
+    TempDirectory folder;
+};
+
+TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+    const std::string game = ChildProcess::Built("orbek");
+    ExpectOneLineFailure({game, "--size", "big"}, "not a valid WxH");
+    ExpectOneLineFailure({game, "--colour"}, "unknown option");
+    ExpectOneLineFailure({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game}, "display");
+
+    std::filesystem::copy_file(game, folder / "orbek");
+    ExpectOneLineFailure({folder / "orbek"}, "assets are missing");
+
+    const std::string playtest = ChildProcess::Built("orbek-playtest");
+    ExpectOneLineFailure({playtest, "--data-dir", "/proc/self"}, "cannot write to the data directory");
+    ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config", folder / "none"}, "cannot read");
+
+    const ChildProcess first(PlaytestCommand());
+    first.Send("wait 0\n");
+    ASSERT_TRUE(Eventually([&] { return !first.Output().empty(); }));
+    ExpectOneLineFailure(PlaytestCommand(), "already running");
+}
+
+TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {
+    const auto answers = Script("wait 1\ntap UIAgreementForm/Accept\nwait 4\nstate\nui\n"
+                                "tap nothing\nwait -1\nwait nan\nhold battle_btn\nshot /no/such/folder.png\ndance\n"
+                                "quit\nstate\n");
+    ASSERT_EQ(answers.size(), 12u);
+    EXPECT_THAT(answers[1]["hit"], testing::EndsWith("/Accept"));
+    const Json& state = answers[3];
+    EXPECT_EQ(state["procedure"], "ProcedureLevel");
+    EXPECT_EQ(state["battle"], "Stop");
+    EXPECT_EQ(state["errors"], 0);
+    EXPECT_THAT(state["forms"].get<std::vector<int>>(), testing::UnorderedElementsAre(128, 102, 117, 104));
+
+    std::set<std::string> paths;
+    for (const Json& widget : answers[4]["widgets"])
+        EXPECT_TRUE(paths.insert(widget["path"].get<std::string>() + widget["kind"].get<std::string>()).second);
+    EXPECT_GT(paths.size(), 10u);
+    for (std::size_t refused = 5; refused <= 10; ++refused)
+        EXPECT_EQ(answers[refused]["ok"], false) << answers[refused];
+
+    const Json second = Script("wait 4\nstate\n").back()["profile"];
+    EXPECT_EQ(second["userId"], state["profile"]["userId"]);
+    EXPECT_EQ(second["totalPlayNum"], 2);
+}
+
+TEST(TickPacerTest, KeepsRealTimeButNeverOwesMoreThanAFewTicks) {
+    using Seconds = TickPacer::Seconds;
+    TickPacer pacer;
+    for (int frame = 0; frame < 100; ++frame)
+        ASSERT_EQ(pacer.TicksFor(Seconds(1.0 / 60 + (frame % 2 ? 0.001 : -0.001))), 1) << "a jittery 60 Hz monitor";
+
+    int ticks = 0;
+    for (int frame = 0; frame < 144; ++frame)
+        ticks += pacer.TicksFor(Seconds(1.0 / 144));
+    EXPECT_EQ(ticks, 60);
+
+    EXPECT_EQ(pacer.TicksFor(Seconds(3600)), TickPacer::MaxTicksPerFrame);
+    EXPECT_EQ(pacer.TicksFor(Seconds(0)), 0);
+}
+
+} // namespace
+} // namespace Orbek

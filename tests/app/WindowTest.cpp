@@ -1,0 +1,95 @@
+#include "support/ChildProcess.h"
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+namespace Orbek {
+namespace {
+
+constexpr glm::ivec2 WindowSize{375, 667};
+
+/// Plays the real program in a real window. Where to click is learnt from a rehearsal without one, and how far the game
+/// has come is read from the analytics that it keeps.
+class WindowTest : public GameTest {
+protected:
+    void Rehearse(const std::string& path) {
+        ASSERT_TRUE(game->WaitUntil([&] { return IsShown(path); })) << path;
+        places[path] = Playtest::CenterOf(path);
+        Tap(path);
+    }
+
+    void OpenWindow() {
+        ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
+        display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+        program.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                                 ChildProcess::Built("orbek"), "--data-dir", home.Path(), "--size",
+                                                 fmt::format("{}x{}", WindowSize.x, WindowSize.y)});
+    }
+
+    void Click(const std::string& path) const {
+        const glm::ivec2 place = places.at(path);
+        ChildProcess({"env", display, "xdotool", "mousemove", std::to_string(place.x), std::to_string(place.y), "click",
+                      "1", "sleep", "0.3"})
+            .Finish();
+    }
+
+    bool HasReported(std::string_view event) const {
+        return Files::Read(home / "analytics.jsonl").value_or("").find(event) != std::string::npos;
+    }
+
+    void ClickUntil(const std::vector<std::string>& paths, std::string_view event) const {
+        ASSERT_TRUE(Eventually([&] {
+            for (const std::string& path : paths)
+                if (!HasReported(event))
+                    Click(path);
+            return HasReported(event);
+        })) << event << ' ' << program->Errors();
+    }
+
+    nlohmann::json Saved() const { return nlohmann::json::parse(Files::Read(home / "player.es3").value())["userData"]; }
+
+    std::map<std::string, Vec2> places;
+    TempDirectory home;
+    // The screen is as large as the window, so that both count pixels from the same corner.
+    ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                         fmt::format("{}x{}x24", WindowSize.x, WindowSize.y)}};
+    std::string display;
+    std::optional<ChildProcess> program;
+};
+
+TEST_F(WindowTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
+    Start({.size = WindowSize, .agreed = false});
+    Rehearse("UIAgreementForm/Accept");
+    WaitForMainScreen();
+    Rehearse("UIBattlePrepareForm/battle_btn");
+    Wait(1);
+    Rehearse("UIBattlingForm/UnitUpgradeInfo");
+    Wait(20);
+    Rehearse("UIBattlingForm/pause_btn");
+    Rehearse("UIBattlePauseForm/end_battle_btn");
+    Rehearse("UISettlementForm/home_btn");
+
+    OpenWindow();
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIAgreementForm/Accept"}, "Player_Regist_Event"));
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlingForm/UnitUpgradeInfo"}, "Pass_Level_Unit_Event"));
+    ASSERT_NO_FATAL_FAILURE(
+        ClickUntil({"UIBattlingForm/pause_btn", "UIBattlePauseForm/end_battle_btn"}, "MainLine_End_Reward_Event"));
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UISettlementForm/home_btn"}, "MainLineLevelEnd"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("error")));
+    EXPECT_GT(Saved()["coinNum"]["f"], 0);
+
+    std::filesystem::remove(home / "analytics.jsonl");
+    OpenWindow();
+    ASSERT_TRUE(Eventually([&] { return HasReported("Player_Login_Event"); }));
+    EXPECT_EQ(program->Stop(SIGINT), 0);
+    EXPECT_EQ(Saved()["totalPlayNum"], 2);
+}
+
+} // namespace
+} // namespace Orbek
