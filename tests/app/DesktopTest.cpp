@@ -14,7 +14,7 @@ constexpr glm::ivec2 WindowSize{375, 667};
 
 /// Plays the real program in a real window. Where to click is learnt from a rehearsal without one, and how far the game
 /// has come is read from the analytics that it keeps.
-class WindowTest : public GameTest {
+class DesktopTest : public GameTest {
 protected:
     void Rehearse(const std::string& path) {
         ASSERT_TRUE(game->WaitUntil([&] { return IsShown(path); })) << path;
@@ -47,7 +47,8 @@ protected:
                 if (!HasReported(event))
                     Click(path);
             return HasReported(event);
-        })) << event << ' ' << program->Errors();
+        })) << event
+            << ' ' << program->Errors();
     }
 
     nlohmann::json Saved() const { return nlohmann::json::parse(Files::Read(home / "player.es3").value())["userData"]; }
@@ -61,7 +62,7 @@ protected:
     std::optional<ChildProcess> program;
 };
 
-TEST_F(WindowTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
+TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
     Start({.size = WindowSize, .agreed = false});
     Rehearse("UIAgreementForm/Accept");
     WaitForMainScreen();
