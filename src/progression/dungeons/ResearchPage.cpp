@@ -1,0 +1,80 @@
+#include "progression/dungeons/ResearchPage.h"
+
+#include "core/events/ScreenEvents.h"
+#include "core/forms/UIBehavior.h"
+#include "core/sound/SoundExtension.h"
+#include "core/startup/GameEntry.h"
+#include "data/managers/DataLevel.h"
+#include "data/managers/DataUnit.h"
+#include "data/profile/DataPlayer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "progression/dungeons/Research.h"
+#include "services/analytics/TDTracking.h"
+
+namespace Orbek {
+namespace {
+
+std::string UnitName(int unitId) {
+    return GameEntry::Data().GetData<Data::DataUnit>().GetUnitData(unitId)->Name();
+}
+
+} // namespace
+
+ResearchPage::ResearchPage(const UIBehavior& widgets, Data::DataPlayer& player)
+    : dataPlayer(player), dataLevel(GameEntry::Data().GetData<Data::DataLevel>()),
+      researchUnitToggles(widgets.Get<Node>("units").GetComponentsInChildren<Toggle>()),
+      unitUpgradeScrollRect(widgets.Get<ScrollView>("unit_upgrade_area")) {
+    const Lifetime formLifetime = widgets.GetNode().WhileAlive();
+    for (Toggle* toggle : researchUnitToggles) {
+        toggle->changed.Connect(formLifetime, [this, unitId = toggle->GetNode().SiblingIndex() + 1](bool isOn) {
+            if (isOn)
+                OnUnitChosen(unitId);
+        });
+    }
+    for (const auto& area : widgets.Get<Node>("unit_upgrade_info").Children())
+        rows.emplace_back(*area);
+    for (ResearchRow& row : rows)
+        row.UpgradeButton().clicked.Connect(formLifetime, [this, &row] { OnUpgradeClick(row); });
+}
+
+void ResearchPage::SelectFirstUnit() {
+    researchUnitToggles.front()->SetOn(true);
+}
+
+void ResearchPage::SetUnitUpgradeInfo(int unitId, bool isUnitUpgrade) {
+    const OrderedMap<int, bool>& chain = dataPlayer.userData.unitUpgradeDic.At(unitId);
+    std::size_t shown = 0;
+    for (const auto& [researchId, isResearched] : chain) {
+        ResearchRow& row = rows.at(shown++);
+        row.Show(*dataLevel.GetResearchData(researchId), dataPlayer.userData, dataLevel, shown == chain.size());
+    }
+    for (std::size_t i = shown; i < rows.size(); ++i)
+        rows[i].Hide();
+    if (!isUnitUpgrade)
+        unitUpgradeScrollRect.SetNormalizedPosition(1.0f);
+}
+
+void ResearchPage::OnUnitChosen(int unitId) {
+    SoundExtension::PlaySound(EnumSound::button);
+    SetUnitUpgradeInfo(unitId, false);
+    TDTracking::Instance().OpenLabelPageEvent("researchPage" + UnitName(unitId));
+}
+
+void ResearchPage::OnUpgradeClick(ResearchRow& row) {
+    SoundExtension::PlaySound(EnumSound::Levelup_2);
+    const Data::ResearchData& entry = row.Entry();
+    if (!Research::Buy(dataPlayer, entry))
+        return;
+    TDTracking::Instance().ResearchUpgradeEvent(UnitName(entry.UnitId), entry.Title(),
+                                                Research::LevelOf(dataPlayer.userData, entry.Id));
+    SetUnitUpgradeInfo(entry.UnitId, true);
+    row.Sparkle();
+    if (dataPlayer.CheckGuideShouldBeShow(GuideStep::ResearchShow)) {
+        dataPlayer.userData.GuideInfo[GuideStep::ResearchShow] = true;
+        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
+    }
+}
+
+} // namespace Orbek
