@@ -30,6 +30,9 @@
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "progression/dungeons/UIDungeonPrepareForm.h"
+#include "progression/dungeons/UIDungeonRewardForm.h"
+#include "progression/dungeons/UIDungeonsForm.h"
 #include "progression/tutorial/GuideHollowOut.h"
 #include "progression/tutorial/HollowOutRoom.h"
 #include "progression/tutorial/UIGuideForm.h"
@@ -94,6 +97,10 @@ void RegisterMainScreens(TypeRegistry& types) {
     AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm>(types);
 }
 
+void RegisterDungeons(TypeRegistry& types) {
+    AddComponents<UIDungeonsForm, UIDungeonPrepareForm, UIDungeonRewardForm>(types);
+}
+
 void RegisterDataManagers(TypeRegistry& types) {
     AddByFullName<Data::Data, Data::DataAssetsPath, Data::DataCard, Data::DataEntity, Data::DataFunction,
                   Data::DataGuide, Data::DataItem, Data::DataLevel, Data::DataPlayer, Data::DataPoolParam,
@@ -119,6 +126,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFormComponents(types);
     RegisterTutorial(types);
     RegisterMainScreens(types);
+    RegisterDungeons(types);
     RegisterDataManagers(types);
     RegisterBattle(types);
     RegisterHeadUpDisplay(types);

@@ -125,6 +125,7 @@
     /* Research */ \
     X(UIDungeonsForm_research_upgrade_text, 93) \
     X(UIDungeonsForm_research_unlock_text, 1061) \
+    X(UIDungeonsForm_research_level_text, 1161) \
     X(UIDungeonsForm_research_requirement_text, 351) \
     /* Shop */ \
     X(UIShopForm_gemTltleText, 122) \

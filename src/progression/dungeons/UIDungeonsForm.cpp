@@ -51,7 +51,8 @@ void UIDungeonsForm::OnOpen(const std::any& userData) {
     dungeonEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnDungeonEnterClick(); });
     bossEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnBossEnterClick(); });
     Subscribe(&UIDungeonsForm::OnBattleStateChanged);
-    GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Dungeon, "icon_yaoshui", "", "");
+    GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Dungeon, "icon_yaoshui", "",
+                                                              "");
 }
 
 void UIDungeonsForm::BuildEventPage() {
@@ -115,7 +116,7 @@ bool UIDungeonsForm::ShouldGuideToResearch() const {
 }
 
 void UIDungeonsForm::PointAt(Node& target, GuideStep step) {
-    GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(&target), step);
+    GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, target, step);
 }
 
 } // namespace Orbek

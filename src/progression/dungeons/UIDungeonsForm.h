@@ -8,6 +8,7 @@
 
 namespace Orbek {
 
+class Toggle;
 struct BattleStateChangedEventArgs;
 
 /// The dungeon tab. One of its two pages offers today's event, the other the research.
