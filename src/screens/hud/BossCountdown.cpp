@@ -18,7 +18,7 @@ BossCountdown::BossCountdown(Label& countdownText, const UIBattlingParam& curren
 void BossCountdown::Update(float seconds) {
     if (bossLevelComingTime > 0)
         CountDown(seconds);
-    else if (Hud::Player().userData.isBossLevel)
+    else if (isLoadBossLevel || Hud::Player().userData.isBossLevel)
         text.GetNode().SetActive(false);
     else
         CallBoss();
@@ -48,6 +48,7 @@ void BossCountdown::ShowTimeLeft() {
 }
 
 void BossCountdown::CallBoss() {
+    isLoadBossLevel = true;
     Hud::Player().userData.isBossLevel = true;
     GameEntry::Event().Fire<LoadBossLevelEventArgs>(this, level.CurrentBossMainLineLevel, LevelType::Boss,
                                                     level.CurrentEpisode, level.CurrentLevel);
@@ -59,6 +60,7 @@ void BossCountdown::OnBossLevelState(const BossLevelStateEventArgs& event) {
     if (event.IsBegin)
         return;
     bossLevelComingTime = BossLevelComingTimeMax;
+    isLoadBossLevel = false;
     hasTriggered10SecondWarning = false;
 }
 

@@ -33,6 +33,8 @@ private:
     const UIBattlingParam& level;
     float bossLevelComingTime = BossLevelComingTimeMax;
     std::optional<int> shownSeconds;
+    /// Outlasts the profile's flag, which is cleared a tick before the news of the boss's defeat restarts the count.
+    bool isLoadBossLevel = false;
     bool hasTriggered10SecondWarning = false;
     std::optional<int> soundSerialId;
     EventSubscriber events;

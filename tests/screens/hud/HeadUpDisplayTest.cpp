@@ -1,0 +1,157 @@
+#include "data/managers/DataLevel.h"
+#include "engine/ui/InputField.h"
+#include "screens/hud/HudTest.h"
+
+#include <fstream>
+
+namespace Orbek {
+namespace {
+
+class HeadUpDisplayTest : public HudTest {
+protected:
+    int TimesReported(std::string_view event) const {
+        std::ifstream journal(folder / "analytics.jsonl");
+        int count = 0;
+        for (std::string line; std::getline(journal, line);)
+            count += line.find(fmt::format("\"{0}\"", event)) != line.npos;
+        return count;
+    }
+
+    /// Waits for the boss and kills it.
+    void BeatBoss() {
+        ASSERT_TRUE(game->WaitUntil([] { return Profile().isBossLevel; }, 31));
+        Ticks(3);
+        EXPECT_FALSE(IsShown("target_info_text"));
+        KillAll(Enemies());
+        Ticks(5);
+    }
+};
+
+TEST_F(HeadUpDisplayTest, ARunIsReportedOnceHoweverManyLevelsItHas) {
+    Start();
+    StartRun();
+    KillAll(Enemies());
+    Wait(0.5);
+    EndRun();
+
+    EXPECT_FALSE(IsOpen(EnumUIForm::UIBattlingForm));
+    EXPECT_EQ(Profile().MainLineEnterCount, 1);
+    EXPECT_EQ(TimesReported("MainLine_Start_Event"), 1);
+    EXPECT_EQ(TimesReported("Pass_Level_Our_Unit_Power_Level_Event"), 1);
+    EXPECT_EQ(TimesReported("MainLine_End_Event"), 1);
+}
+
+TEST_F(HeadUpDisplayTest, ADungeonCountsKillsAfreshOnEachLevel) {
+    Start();
+    StartRun(LevelType::Dungeon);
+    const auto counter = [](int killed, int level) {
+        const int enemies = GameEntry::Data().GetData<Data::DataLevel>().GetDungeonEventData(level)->EnemyCount;
+        return fmt::format("Defeated {0}/{1}", killed, enemies);
+    };
+    EXPECT_EQ(TextAt("target_info_text"), counter(0, 1));
+    for (const std::string& expected : {counter(1, 1), counter(0, 2)}) {
+        EXPECT_TRUE(game->WaitUntil([&] {
+            if (Enemies().Size() > 0)
+                Kill(*Enemies().Snapshot().front());
+            return TextAt("target_info_text") == expected;
+        })) << expected;
+    }
+}
+
+TEST_F(HeadUpDisplayTest, EachBossIsCalledOnceAfterItsOwnCountdown) {
+    Start();
+    EventRecorder<LoadBossLevelEventArgs> calls(GameEntry::Event());
+    StartQuietRun(LevelType::Boss, 2, 3);
+    EXPECT_EQ(TextAt("target_info_text"), "Boss arrives in 30");
+    Wait(20.5);
+    EXPECT_EQ(TextAt("target_info_text"), "Boss arrives in 10");
+
+    BeatBoss();
+
+    ASSERT_EQ(calls.events.size(), 1u);
+    EXPECT_EQ(calls.events[0].Tier, 2);
+    EXPECT_EQ(calls.events[0].LevelNum, 3);
+    EXPECT_EQ(TextAt("target_info_text"), "Boss arrives in 30");
+}
+
+TEST_F(HeadUpDisplayTest, NoBossIsCalledBehindTheSettlementOfAWonTier) {
+    Start();
+    StartQuietRun(LevelType::Boss, 1, Data::LevelsPerBossTier);
+    BeatBoss();
+    ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm));
+
+    EventRecorder<LoadBossLevelEventArgs> calls(GameEntry::Event());
+    Wait(40);
+    EXPECT_TRUE(calls.events.empty());
+    EXPECT_FALSE(IsShown("target_info_text"));
+}
+
+TEST_F(HeadUpDisplayTest, TimeRunsAgainHoweverThePauseEnds) {
+    Start();
+    StartQuietRun();
+    const std::function<void()> waysOut[] = {[this] { Tap("resume_btn"); },
+                                             [this] { Tap("UIBattlePauseForm/close_btn"); }, [this] { EndRun(); }};
+    for (const auto& leave : waysOut) {
+        Tap("pause_btn");
+        EXPECT_EQ(Time::Scale(), 0);
+        ExpectEveryTextFits();
+        leave();
+        EXPECT_FALSE(IsOpen(EnumUIForm::UIBattlePauseForm));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, GivingUpSettlesEachRunOnce) {
+    Start();
+    EventRecorder<PauseSettleLevelEventArgs> requests(GameEntry::Event());
+    for (std::size_t run = 1; run <= 2; ++run) {
+        StartQuietRun();
+        Tap("pause_btn");
+        Tap("end_battle_btn");
+        EXPECT_EQ(requests.events.size(), run);
+        EXPECT_FALSE(IsOpen(EnumUIForm::UIBattlingForm));
+        EXPECT_EQ(Time::Scale(), 1);
+        if (IsOpen(EnumUIForm::UISettlementForm))
+            Tap("home_btn");
+        Wait(2);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, TheBadgeFollowsTheAccelerator) {
+    Start();
+    StartQuietRun();
+    for (const auto& [levelsLeft, badge] : {std::pair(2.0f, "x4.5"), std::pair(0.0f, "x1.5")}) {
+        Fire<BattleSpeedUpBonusNumChangeEvent>(levelsLeft);
+        Ticks(1);
+        EXPECT_EQ(TextAt("speed_up_text"), badge);
+    }
+}
+
+TEST_F(HeadUpDisplayTest, ATimedSpeedUpThatRunsOutIsOfferedAgain) {
+    Start({.profile = R"({"lastSpeedUpTime": 3, "ticketSkipAd": 1})"});
+    StartQuietRun();
+    EXPECT_FALSE(IsShown("speed_up_btn"));
+    Wait(3);
+
+    Tap("speed_up_btn");
+    EXPECT_FALSE(IsShown("speed_up_btn"));
+    EXPECT_EQ(TextAt("time_count_down_text"), "4m:59s");
+    EXPECT_EQ(Profile().ticketSkipAd, 0);
+}
+
+TEST_F(HeadUpDisplayTest, SpawnFieldsAreForDebuggingOnly) {
+    Start();
+    StartQuietRun();
+    EXPECT_FALSE(IsShown("createOurUnit"));
+
+    Start({.config = R"({"debugControls": true})"});
+    StartQuietRun();
+    InputField& field = *Playtest::Require("createOurUnit").GetComponent<InputField>();
+    for (const char* typed : {"2", "2x", ""})
+        field.editEnded.Emit(typed);
+    Wait(0.1);
+    EXPECT_EQ(Ours().Size(), 2);
+}
+
+} // namespace
+} // namespace Orbek
