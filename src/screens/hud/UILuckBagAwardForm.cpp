@@ -3,8 +3,6 @@
 #include "core/assets/LoadCaches.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ScreenEvents.h"
-#include "core/forms/UIExtension.h"
-#include "core/forms/UIFormParams.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/hud/HudCommon.h"
+#include "screens/rewards/CurrencyIcons.h"
+#include "screens/rewards/FlyIn.h"
 #include "services/adverts/AdvertReward.h"
 
 #include <cmath>
@@ -23,7 +23,6 @@ namespace {
 constexpr float GemChance = 0.3f;
 constexpr float GemAward = 5;
 
-constexpr int FlyingIcons = 6;
 /// The award is counted as this icon arrives.
 constexpr int DeliveringIcon = 5;
 
@@ -35,13 +34,11 @@ void FlyIn(ItemType itemType, float award, std::function<void(float)> deliver) {
             return icons < DeliveringIcon ? 0 : static_cast<std::int64_t>(BIorF(award));
         };
         GameEntry::Event().Fire<ItemUIChangeEventArgs>(nullptr, countAfter(arrivals - 1), countAfter(arrivals), false,
-                                                       arrivals == FlyingIcons, itemType);
+                                                       arrivals == FlyInIconCount, itemType);
         if (arrivals >= DeliveringIcon)
             deliver(arrivals == DeliveringIcon ? award : 0);
     };
-    UIExtension::OpenUIForm(EnumUIForm::UIItemsFlyForm,
-                            UIItemsFlyParam::Create(itemType, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
-                                                    FlyingIcons, onArrival, {Vec3(0.0f)}));
+    PlayFlyIn(itemType, onArrival);
 }
 
 } // namespace
@@ -70,8 +67,7 @@ void UILuckBagAwardForm::DrawAward(const UILuckBagParam& found) {
                                                                : TextId::UILuckBagAwardForm_popup_bg_free_food_text);
     widgets.Get<Image>("award_icon_big")
         .SetSprite(SpriteLoadManage::Sprite("BattleForm", isGems ? "zdjm_gem" : "zdjm_meat"));
-    widgets.Get<Image>("award_icon_small")
-        .SetSprite(SpriteLoadManage::Sprite("Icons", isGems ? "icon_zuanshi" : "icon_darou"));
+    widgets.Get<Image>("award_icon_small").SetSprite(CurrencyIcon(isGems ? ItemType::GEM : ItemType::Food));
     widgets.Get<Label>("award_text").SetText(IntStringUtility::IntToString(static_cast<std::int64_t>(BIorF(award))));
 }
 
