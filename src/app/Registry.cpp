@@ -46,6 +46,10 @@
 #include "screens/main/UIBattlePrepareForm.h"
 #include "screens/main/UIMainForm.h"
 #include "screens/rewards/UIItemsFlyForm.h"
+#include "screens/rewards/UISettlementForm.h"
+#include "screens/rewards/UIUnlockUIBattleUpgradeRewardForm.h"
+#include "screens/scene/SceneSkeletonAnimManager.h"
+#include "screens/settings/UISettingForm.h"
 #include "services/adverts/RewardVideoAd.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
@@ -94,7 +98,8 @@ void RegisterTutorial(TypeRegistry& types) {
 }
 
 void RegisterMainScreens(TypeRegistry& types) {
-    AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm>(types);
+    AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm, UISettlementForm, UISettingForm,
+                  UIUnlockUIBattleUpgradeRewardForm, SceneSkeletonAnimManager>(types);
 }
 
 void RegisterDungeons(TypeRegistry& types) {

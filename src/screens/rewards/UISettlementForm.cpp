@@ -1,0 +1,150 @@
+#include "screens/rewards/UISettlementForm.h"
+
+#include "core/events/BattleEvents.h"
+#include "core/events/ScreenEvents.h"
+#include "core/sound/SoundExtension.h"
+#include "core/startup/GameEntry.h"
+#include "core/text/LocalizationText.h"
+#include "core/util/IntStringUtility.h"
+#include "data/profile/DataPlayer.h"
+#include "engine/platform/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "screens/rewards/CurrencyIcons.h"
+#include "screens/rewards/FlyIn.h"
+#include "services/adverts/AdvertReward.h"
+#include "services/analytics/TDTracking.h"
+
+#include <limits>
+
+namespace Orbek {
+namespace {
+
+/// How far the player has come in one kind of run.
+struct Progress {
+    int highestEpisode;
+    int& highestLevel;
+    int levelsPerEpisode;
+};
+
+Progress ProgressOf(Data::UserData& profile, LevelType levelType) {
+    if (levelType == LevelType::Dungeon)
+        return {profile.currentDungeonEventTier, profile.currentDungeonEventHighestLevel, Data::LevelsPerDungeonTier};
+    if (levelType == LevelType::Boss)
+        return {profile.currentBossEventTier, profile.currentBossEventHighestLevel, Data::LevelsPerBossTier};
+    return {profile.currentHighestEpisode, profile.currentEpisodeHighestLevel, Data::LevelsPerEpisode};
+}
+
+int Doubled(int amount) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    return amount > Most / 2 ? Most : amount * 2;
+}
+
+} // namespace
+
+void UISettlementForm::OnInit(const std::any& userData) {
+    UGuiFormEx::OnInit(userData);
+    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+}
+
+void UISettlementForm::OnOpen(const std::any& userData) {
+    UGuiFormEx::OnOpen(userData);
+    if (const auto* param = std::any_cast<UISettlementParam>(&userData))
+        settlementParam = *param;
+    payout = IsMainLine() ? settlementParam.RewardNum : settlementParam.RewardPotionNum;
+
+    if (dataPlayer->CheckGuideShouldBeShow(GuideStep::SummonUnit)) {
+        dataPlayer->userData.GuideInfo[GuideStep::SummonUnit] = true;
+        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
+    }
+    const UIBehavior& widgets = Widgets();
+    const bool hasTicket = dataPlayer->GetSkipAdTicketCount() > 0;
+    widgets.Get<Node>("ad_ticket_icon").SetActive(hasTicket);
+    widgets.Get<Node>("ad_icon").SetActive(!hasTicket);
+    widgets.Get<Button>("home_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
+    widgets.Get<Button>("ad_btn").clicked.Connect(WhileOpen(), [this] { OnAdBtnClick(); });
+    dataPlayer->AddBattleNum();
+
+    ShowProgress();
+    widgets.Get<Image>("award_icon").SetSprite(CurrencyIcon(IsMainLine() ? ItemType::COIN : ItemType::REDBOTTLE));
+    widgets.Get<Node>("coin_info").SetActive(IsMainLine());
+    widgets.Get<Node>("reward_info").SetActive(!IsMainLine());
+    if (IsMainLine())
+        ShowCoins();
+    else
+        SettleEventGems();
+}
+
+void UISettlementForm::ShowProgress() {
+    SetLocalText(Widgets().Get<Label>("tier_text"),
+                 IsMainLine() ? TextId::UISettlementForm_battle_popup_bg_tier_text
+                              : TextId::UIMainForm_double_titles_event_tier_text,
+                 settlementParam.CurrentEpisode);
+    SetLocalText(Widgets().Get<Label>("level_text"), TextId::UISettlementForm_battle_popup_bg_level_text,
+                 settlementParam.CurrentEpisodeLevel);
+    SetLocalText(Widgets().Get<Label>("hightest_level_text"),
+                 TextId::UISettlementForm_battle_popup_bg_hightest_level_text, RecordHighestLevel());
+}
+
+int UISettlementForm::RecordHighestLevel() {
+    const Progress progress = ProgressOf(dataPlayer->userData, settlementParam.SettlementLevelType);
+    const int episode = settlementParam.CurrentEpisode;
+    const int level = settlementParam.CurrentEpisodeLevel;
+    if (episode < progress.highestEpisode)
+        return progress.levelsPerEpisode;
+    if (episode > progress.highestEpisode || level > progress.highestLevel) {
+        progress.highestLevel = level;
+        if (IsMainLine() && episode == progress.highestEpisode)
+            Log::Info("currentEpisodeLevel: {0}", level);
+    }
+    return progress.highestLevel;
+}
+
+void UISettlementForm::ShowCoins() {
+    const std::string coins = "+" + IntStringUtility::BigIntegerToString02(payout);
+    Widgets().Get<Label>("coin_num").SetText(coins);
+    TDTracking::Instance().MainLineEndRewardEvent(coins);
+}
+
+void UISettlementForm::SettleEventGems() {
+    const std::string sign = IsBoss() ? "x" : "+";
+    const std::string gems = sign + std::to_string(settlementParam.RewardGemNum);
+    const std::string redBottles = sign + std::to_string(payout);
+    Widgets().Get<Label>("gem_num").SetText(gems);
+    Widgets().Get<Label>("red_bottle_num").SetText(redBottles);
+    dataPlayer->AddGem(settlementParam.RewardGemNum, IsBoss() ? "BossEnd" : "DungeonEnd");
+    if (IsBoss())
+        TDTracking::Instance().BossEndRewardEvent(redBottles, gems);
+    else
+        TDTracking::Instance().DungeonEndRewardEvent(redBottles, gems);
+}
+
+void UISettlementForm::OnCloseBtnClick() {
+    SoundExtension::PlaySound(EnumSound::button);
+    PayAndLeave();
+}
+
+void UISettlementForm::OnAdBtnClick() {
+    SoundExtension::PlaySound(EnumSound::button);
+    OfferAdvertReward({.shopRow = IsMainLine() ? EnumShop::DoubleCoins : EnumShop::DoubleEventReward,
+                       .offeredWhile = WhileOpen(),
+                       .grant = [this] { payout = Doubled(payout); },
+                       .afterGrant = [this] { PayAndLeave(); }});
+}
+
+void UISettlementForm::PayAndLeave() {
+    if (IsMainLine()) {
+        dataPlayer->AddCoin(BIorF(payout), "MainLineLevelEnd", false);
+        PlayFlyCoinAnim(payout, FlyInIconCount, ItemType::COIN);
+    } else {
+        dataPlayer->AddRedBottle(payout, IsBoss() ? "BossReward" : "DungeonReward");
+        PlayFlyCoinAnim(payout, FlyInIconCount, ItemType::REDBOTTLE);
+        PlayFlyCoinAnim(settlementParam.RewardGemNum, FlyInIconCount, ItemType::GEM);
+    }
+    dataPlayer->LastBattleType = settlementParam.SettlementLevelType;
+    GameEntry::Event().Fire<ChangeBattleStateEventArgs>(this, BattleState::Stop);
+    Close();
+}
+
+} // namespace Orbek

@@ -1,0 +1,115 @@
+#include "screens/settings/UISettingForm.h"
+
+#include "core/assets/LoadCaches.h"
+#include "core/forms/UIExtension.h"
+#include "core/sound/SoundExtension.h"
+#include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
+#include "core/startup/WebPages.h"
+#include "data/profile/DataPlayer.h"
+#include "engine/platform/Browser.h"
+#include "engine/platform/Deployment.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIRect.h"
+#include "framework/config/SettingStore.h"
+#include "framework/localization/LocalizationManager.h"
+#include "screens/main/UIBattlePrepareForm.h"
+#include "screens/main/UIMainForm.h"
+#include "services/analytics/TDTracking.h"
+
+namespace Orbek {
+namespace {
+
+constexpr float SlideSeconds = 0.2f;
+
+} // namespace
+
+void UISettingForm::OnInit(const std::any& userData) {
+    UGuiFormEx::OnInit(userData);
+    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    Widgets().Bind(music.track, "ambinence_btn_bg");
+    Widgets().Bind(music.knob, "ambinence_btn_img");
+    Widgets().Bind(sounds.track, "sound_effect_btn_bg");
+    Widgets().Bind(sounds.knob, "sound_effect_btn_img");
+}
+
+void UISettingForm::OnOpen(const std::any& userData) {
+    UGuiFormEx::OnOpen(userData);
+    const std::string storePage = Deployment::Text("storeUrl");
+    Widgets().Get<Button>("rate_us_btn").SetInteractable(!storePage.empty());
+
+    OnClick("ambinence_switich_btn", [this] { OnAmbinenceSwitichClick(); });
+    OnClick("sound_effect_switich_btn", [this] { OnSoundEffectClick(); });
+    OnClick("left_btn", [] {
+        GameEntry::Localization().PreviousLanguage();
+        ApplyLanguage();
+    });
+    OnClick("right_btn", [] {
+        GameEntry::Localization().NextLanguage();
+        ApplyLanguage();
+    });
+    OnClick("rate_us_btn", [storePage] { Browser::Open(storePage); });
+    OnClick("privacy_btn", WebPages::OpenPrivacyPolicy);
+    Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { Close(); });
+
+    isAnimeActive = false;
+    ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, music);
+    ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, sounds);
+    isAnimeActive = true;
+}
+
+void UISettingForm::OnClick(std::string_view buttonName, std::function<void()> action) {
+    Widgets().Get<Button>(buttonName).clicked.Connect(WhileOpen(), [action = std::move(action)] {
+        SoundExtension::PlaySound(EnumSound::button);
+        action();
+    });
+}
+
+void UISettingForm::OnAmbinenceSwitichClick() {
+    Flip(dataPlayer->userData.isOpenAmbinence, music, {"Music"}, "AmbinenceSwitich");
+}
+
+void UISettingForm::OnSoundEffectClick() {
+    Flip(dataPlayer->userData.isOpenSoundEffect, sounds, {"SFX", "SFX/UI"}, "SoundEffectSwitich");
+}
+
+void UISettingForm::Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups,
+                         const char* settingName) {
+    isOn = !isOn;
+    ChangeSwitchState(isOn, view);
+    for (const std::string_view group : soundGroups)
+        SoundExtension::SetVolume(group, isOn ? 1.0f : 0.0f);
+    dataPlayer->SaveData();
+    TDTracking::Instance().ChangeSettingEvent(settingName, isOn ? "True" : "False");
+}
+
+void UISettingForm::ChangeSwitchState(bool isOn, Switch& view) {
+    const auto showSprites = [isOn, &view] {
+        view.track->SetSprite(SpriteLoadManage::Sprite("Community", isOn ? "sz_huagui" : "ui_shengji_zong"));
+        view.knob->SetSprite(SpriteLoadManage::Sprite("Community", isOn ? "sz_anniu_2" : "sz_anniu_1"));
+    };
+    Node& knob = view.knob->GetNode();
+    const float x = isOn ? 0.0f : -view.knob->GetRect().Width();
+    view.slide.Kill();
+    if (isAnimeActive) {
+        view.slide = Tween::LocalMoveX(knob, x, SlideSeconds, Ease::InOutQuart).Then(showSprites).Play(WhileOpen());
+    } else {
+        knob.SetLocalPosition({x, knob.LocalPosition().y});
+        showSprites();
+    }
+}
+
+// Texts with a key in their template, like all of this form's, follow by themselves.
+void UISettingForm::ApplyLanguage() {
+    const LanguageId language = GameEntry::Localization().Language();
+    GameEntry::Setting().SetInt(SettingKey::Language, static_cast<int>(language));
+    GameEntry::Setting().Save();
+    if (auto* battleTab = UIExtension::GetUIForm<UIBattlePrepareForm>(EnumUIForm::UIBattlePrepareForm))
+        battleTab->SetLanguage();
+    if (auto* mainForm = UIExtension::GetUIForm<UIMainForm>(EnumUIForm::UIMainForm))
+        mainForm->SetLanguage();
+    TDTracking::Instance().ChangeSettingEvent("ChangeLanguage", std::string(LanguageName(language)));
+}
+
+} // namespace Orbek

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/forms/UGuiFormEx.h"
+#include "engine/tween/Tween.h"
+
+namespace Orbek {
+
+namespace Data {
+class DataPlayer;
+}
+
+/// Music, sounds, the language and two links. Every change is saved at once.
+class UISettingForm : public UGuiFormEx {
+protected:
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
+
+private:
+    struct Switch {
+        Image* track = nullptr;
+        Image* knob = nullptr;
+        TweenHandle slide{};
+    };
+
+    /// Runs `action` after the click's sound.
+    void OnClick(std::string_view buttonName, std::function<void()> action);
+    void OnAmbinenceSwitichClick();
+    void OnSoundEffectClick();
+    void Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups, const char* settingName);
+    void ChangeSwitchState(bool isOn, Switch& view);
+    static void ApplyLanguage();
+
+    Data::DataPlayer* dataPlayer = nullptr;
+    Switch music;
+    Switch sounds;
+    /// Whether the knobs slide; they jump while the form opens.
+    bool isAnimeActive = false;
+};
+
+} // namespace Orbek
