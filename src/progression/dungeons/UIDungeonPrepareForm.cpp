@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/dungeons/UIDungeonParam.h"
+#include "screens/rewards/AdvertPrice.h"
 #include "services/adverts/AdvertReward.h"
 
 namespace Orbek {
@@ -44,8 +45,6 @@ void UIDungeonPrepareForm::OnInit(const std::any& userData) {
     widgets.Bind(highestLevelText, "highest_level_text");
     widgets.Bind(titleText, "title");
     widgets.Bind(dungeonIcon, "dungeon_icon");
-    widgets.Bind(adIcon, "ad_icon");
-    widgets.Bind(adTicketIcon, "ad_ticket_icon");
     levelProcessImages = widgets.Get<Node>("level_process").GetComponentsInChildren<Image>();
     tierPicker.Bind(widgets);
 }
@@ -91,10 +90,8 @@ void UIDungeonPrepareForm::ShowEnterButton() {
     normalFreeEnterText->SetActive(isFreeEnter);
     normalEnterKey->SetActive(!isFreeEnter);
 
-    const bool hasTicket = dataPlayer->GetSkipAdTicketCount() > 0;
     adEnterBtn->GetNode().SetActive(offersAdvert);
-    adIcon->SetActive(!hasTicket);
-    adTicketIcon->SetActive(hasTicket);
+    ShowAdvertPrice(Widgets());
 }
 
 void UIDungeonPrepareForm::ShowTier(int tier) {
@@ -102,7 +99,7 @@ void UIDungeonPrepareForm::ShowTier(int tier) {
     const int highestLevel = tier < progress.tier ? progress.levelsPerTier : progress.highestLevel;
     SetLocalText(tierText, TextId::UIDungonPrepareForm_tier_text, tier);
     SetLocalText(highestLevelText, TextId::UIDungonPrepareForm_highest_level_text, highestLevel);
-    for (int level = 1; Image* dot : levelProcessImages) {
+    for (int level = 1; Image * dot : levelProcessImages) {
         dot->GetNode().SetActive(level <= progress.levelsPerTier);
         dot->SetSprite(
             SpriteLoadManage::Sprite(DungeonAtlasName, level <= highestLevel ? GreenProcessIcon : WhiteProcessIcon));
@@ -143,7 +140,8 @@ void UIDungeonPrepareForm::PayForEntry() {
         int& freeEntries = Progress().freeEntries;
         freeEntries = std::max(freeEntries - 1, 0);
     } else {
-        dataPlayer->AddDungeonKey(-1, currentDungeonType == LevelType::Boss ? "EnterBossConsume" : "EnterDungeonConsume");
+        dataPlayer->AddDungeonKey(-1,
+                                  currentDungeonType == LevelType::Boss ? "EnterBossConsume" : "EnterDungeonConsume");
     }
 }
 

@@ -36,8 +36,6 @@ private:
     Label* highestLevelText = nullptr;
     Label* titleText = nullptr;
     Image* dungeonIcon = nullptr;
-    Node* adIcon = nullptr;
-    Node* adTicketIcon = nullptr;
     /// A dot for each level.
     std::vector<Image*> levelProcessImages;
     TierPicker tierPicker;

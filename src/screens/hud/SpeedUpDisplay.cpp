@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "screens/hud/HudCommon.h"
+#include "screens/rewards/AdvertPrice.h"
 #include "services/adverts/AdvertReward.h"
 
 #include <fmt/core.h>
@@ -36,7 +37,7 @@ void SpeedUpDisplay::ShowBadge(bool isInAcceleratorSpeedUp) {
 }
 
 void SpeedUpDisplay::ShowOffer(bool isOffered) {
-    Hud::ShowAdvertPrice(hud.Widgets());
+    ShowAdvertPrice(hud.Widgets());
     button.SetActive(isOffered);
     timeDisplay.SetActive(!isOffered);
 }

@@ -2,6 +2,7 @@
 
 #include "core/assets/LoadCaches.h"
 #include "core/events/ScreenEvents.h"
+#include "core/forms/UIBehavior.h"
 #include "core/forms/UIBtnHold.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
@@ -30,7 +31,8 @@ struct Column {
 };
 
 /// In the order of `AttrUpgradeType`.
-constexpr std::array<Column, 4> Columns{{{"Unit", 3, 1.4f}, {"Power", 4, 1.48f}, {"Health", 5, 1.48f}, {"AtkSpd", 6, 1.62f}}};
+constexpr std::array<Column, 4> Columns{
+    {{"Unit", 3, 1.4f}, {"Power", 4, 1.48f}, {"Health", 5, 1.48f}, {"AtkSpd", 6, 1.62f}}};
 
 /// Each kind that a run unlocks is this much dearer, and this much stronger, than the one before.
 constexpr float PricePerUnlock = 25;
@@ -225,7 +227,8 @@ void UIBattleUnitUpgradeInfoCell::RefreshArmyFull() {
         ->SetSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "icon_darou_hui")
                            : SpriteLoadManage::Sprite("Icons", "icon_darou"));
     // A full army greys the button; lack of food darkens it, as it does the other three.
-    button.SetDisabledSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "zdjm_anniu_shen_hui") : shortOfFoodSprite);
+    button.SetDisabledSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "zdjm_anniu_shen_hui")
+                                    : shortOfFoodSprite);
     node.Find<Image>("FreeUpgrade")->SetGray(isFull);
     RefreshButtons();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "screens/hud/HudCommon.h"
+#include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
 #include "services/adverts/AdvertReward.h"
@@ -52,7 +53,7 @@ float UILuckBagAwardForm::GetFoodAward(const UILuckBagParam& found) {
 void UILuckBagAwardForm::OnOpen(const std::any& userData) {
     BattlePopupForm::OnOpen(userData);
     DrawAward(std::any_cast<UILuckBagParam>(userData));
-    Hud::ShowAdvertPrice(Widgets());
+    ShowAdvertPrice(Widgets());
     Widgets().Get<Button>("ad_btn").clicked.Connect(WhileOpen(), [this] { OnAdBtnClick(); });
     Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
 }

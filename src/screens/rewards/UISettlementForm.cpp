@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
 #include "services/adverts/AdvertReward.h"
@@ -59,9 +60,7 @@ void UISettlementForm::OnOpen(const std::any& userData) {
         GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
     }
     const UIBehavior& widgets = Widgets();
-    const bool hasTicket = dataPlayer->GetSkipAdTicketCount() > 0;
-    widgets.Get<Node>("ad_ticket_icon").SetActive(hasTicket);
-    widgets.Get<Node>("ad_icon").SetActive(!hasTicket);
+    ShowAdvertPrice(widgets);
     widgets.Get<Button>("home_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
     widgets.Get<Button>("ad_btn").clicked.Connect(WhileOpen(), [this] { OnAdBtnClick(); });
     dataPlayer->AddBattleNum();
