@@ -30,6 +30,13 @@
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/TypeRegistry.h"
+#include "progression/cards/UIActiveCardSkillCell.h"
+#include "progression/cards/UIBlindboxCardSkillForm.h"
+#include "progression/cards/UICardSkillDetailPopupForm.h"
+#include "progression/cards/UICardSkillForm.h"
+#include "progression/cards/UICardSkillGachaCell.h"
+#include "progression/cards/UIInventoryCardSkillCell.h"
+#include "progression/cards/UIUnlockCardSkillRewardForm.h"
 #include "progression/dungeons/UIDungeonPrepareForm.h"
 #include "progression/dungeons/UIDungeonRewardForm.h"
 #include "progression/dungeons/UIDungeonsForm.h"
@@ -93,6 +100,12 @@ void RegisterStartup(TypeRegistry& types) {
                   ProcedureLoadingScene>(types);
 }
 
+void RegisterCards(TypeRegistry& types) {
+    AddComponents<UICardSkillForm, UICardSkillDetailPopupForm, UIBlindboxCardSkillForm, UIUnlockCardSkillRewardForm>(
+        types);
+    AddComponents<UIActiveCardSkillCell, UIInventoryCardSkillCell, UICardSkillGachaCell>(types);
+}
+
 void RegisterTutorial(TypeRegistry& types) {
     AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
 }
@@ -129,6 +142,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterServices(types);
     RegisterStartup(types);
     RegisterFormComponents(types);
+    RegisterCards(types);
     RegisterTutorial(types);
     RegisterMainScreens(types);
     RegisterDungeons(types);

@@ -87,6 +87,8 @@
     X(UICardSkillForm_activeBg_titleText, 72) \
     X(UICardSkillForm_inventoryBg_titleText, 73) \
     X(UICardSkillForm_buyNewCardBgtext, 84) \
+    X(UICardSkillCell_levelText, 1110) \
+    X(UICardSkillCell_maxText, 1111) \
     X(UIBlindboxCardSkillForm_claim_text, 64) \
     X(UICardSkillDetailPopupForm_upgradeBtnText, 68) \
     X(UICardSkillDetailPopupForm_equipBtnText, 69) \

@@ -1,0 +1,32 @@
+#include "progression/cards/UICardSkillGachaCell.h"
+
+#include "core/forms/UIBehavior.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UIParticles.h"
+
+namespace Orbek {
+
+void UICardSkillGachaCell::OnCreate() {
+    const UIBehavior& widgets = UIBehavior::Of(GetNode());
+    widgets.Bind(face.frame, "contentBg");
+    widgets.Bind(face.icon, "icon");
+    widgets.Bind(face.textBg, "textBg");
+    widgets.Bind(face.levelText, "levelText");
+}
+
+void UICardSkillGachaCell::ConfigureCell(int cardSkillId, bool isNew) {
+    face.Show(*Cards::Table().GetCardData(cardSkillId));
+    UIBehavior::Of(GetNode()).Get<Node>("newIcon").SetActive(isNew);
+}
+
+void UICardSkillGachaCell::Reveal() {
+    GetNode().GetComponentInChildren<Animator>()->SetTrigger("reveal");
+}
+
+void UICardSkillGachaCell::Celebrate() {
+    GetNode().GetComponentInChildren<UIParticles>()->Play();
+}
+
+} // namespace Orbek
