@@ -4,6 +4,7 @@
 #include "core/forms/UIExtension.h"
 #include "core/forms/UIFormParams.h"
 #include "data/managers/DataUnit.h"
+#include "framework/entities/EntityManager.h"
 
 namespace Orbek {
 namespace {
@@ -70,6 +71,35 @@ void BattleTest::Kill(EntityUnitLogicBase& unit) {
 
 void BattleTest::KillAll(const UnitField& side) {
     side.ForEach(Kill);
+}
+
+void BattleTest::WinField() {
+    KillAll(Enemies());
+    Ticks(4);
+}
+
+void BattleTest::LoseArmy() {
+    KillAll(Ours());
+    Ticks(6);
+}
+
+void BattleTest::Abandon() {
+    Fire<PauseSettleLevelEventArgs>();
+    Ticks(4);
+}
+
+void BattleTest::LeaveSettlement() {
+    ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm, 1));
+    Wait(0.5);
+    Tap("UISettlementForm/home_btn");
+    ExpectStoppedAndEmpty();
+}
+
+void BattleTest::ExpectStoppedAndEmpty() {
+    EXPECT_EQ(Battle().State(), BattleState::Stop);
+    EXPECT_EQ(Ours().Size(), 0);
+    EXPECT_EQ(Enemies().Size(), 0);
+    EXPECT_EQ(GameEntry::Entity().EntityCount(), 0);
 }
 
 void BattleTest::Ticks(int count) {

@@ -51,6 +51,13 @@ protected:
     /// Deals a killing blow; the unit leaves the field two ticks later.
     static void Kill(EntityUnitLogicBase& unit);
     static void KillAll(const UnitField& side);
+    /// Each of these three waits until the battle has drawn its conclusions.
+    void WinField();
+    void LoseArmy();
+    void Abandon();
+    /// Takes the reward and goes home.
+    void LeaveSettlement();
+    static void ExpectStoppedAndEmpty();
     void Ticks(int count);
 
     template <class Args, class... Payload>
