@@ -40,9 +40,14 @@
 #include "progression/dungeons/UIDungeonPrepareForm.h"
 #include "progression/dungeons/UIDungeonRewardForm.h"
 #include "progression/dungeons/UIDungeonsForm.h"
+#include "progression/shop/UIShopForm.h"
+#include "progression/shop/UIShopItemCell.h"
 #include "progression/tutorial/GuideHollowOut.h"
 #include "progression/tutorial/HollowOutRoom.h"
 #include "progression/tutorial/UIGuideForm.h"
+#include "progression/workshop/UIBattleUpgradeAttrCell.h"
+#include "progression/workshop/UIBattleUpgradeDetailPopupForm.h"
+#include "progression/workshop/UIBattleUpgradeForm.h"
 #include "screens/hud/UIBattlePauseForm.h"
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
 #include "screens/hud/UIBattlingForm.h"
@@ -126,6 +131,11 @@ void RegisterDataManagers(TypeRegistry& types) {
         types);
 }
 
+void RegisterWorkshopAndShop(TypeRegistry& types) {
+    AddComponents<UIBattleUpgradeForm, UIBattleUpgradeAttrCell, UIBattleUpgradeDetailPopupForm>(types);
+    AddComponents<UIShopForm, UIShopItemCell>(types);
+}
+
 void RegisterBattle(TypeRegistry& types) {
     AddComponents<CameraControl, LevelManager>(types);
     AddByFullName<ProcedureBase, ProcedureLevel>(types);
@@ -147,6 +157,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterMainScreens(types);
     RegisterDungeons(types);
     RegisterDataManagers(types);
+    RegisterWorkshopAndShop(types);
     RegisterBattle(types);
     RegisterHeadUpDisplay(types);
 }

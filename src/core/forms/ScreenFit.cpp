@@ -42,6 +42,12 @@ float TallScreenFit::ScaleFor(Vec2 safeAreaSize) {
     return std::min(safeAreaSize.y * TallScreen.x / TallScreen.y / safeAreaSize.x, 1.0f);
 }
 
+void TallScreenFit::OnCreate() {
+    UIElement::OnCreate();
+    if (GetNode().LocalScale() != Vec2(1.0f))
+        Log::Info("适配节点需要初始缩放为1");
+}
+
 void TallScreenFit::OnActivate() {
     // Parents become active first, so they have followed a resize by the time this does.
     Screen::Get().resized.Connect(WhileActive(), [this] { Fit(); });

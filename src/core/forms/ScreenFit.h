@@ -27,6 +27,7 @@ public:
     static float ScaleFor(Vec2 safeAreaSize);
 
 protected:
+    void OnCreate() override;
     void OnActivate() override;
 
 private:
