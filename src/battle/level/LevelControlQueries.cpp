@@ -51,17 +51,16 @@ EntityUnitLogicBase* LevelControl::FindLowestHealthEntity(const EntityUnitLogicB
 
 void LevelControl::ExplodeOnHit(bool fromEnemy, const EntityUnitLogicBase& centerEntity, float explodeSize,
                                 const BIorF& damage) {
-    const UnitBody& center = centerEntity.Body();
-    Side(!fromEnemy).ForEach([&](EntityUnitLogicBase& target) {
-        if (&target != &centerEntity && Gap(center, target.Body()) + center.radius <= explodeSize)
+    const UnitBody center = centerEntity.Body();
+    Side(!fromEnemy).ForEachNear(center.center, explodeSize, [&](EntityUnitLogicBase& target, const UnitBody& body) {
+        if (&target != &centerEntity && Gap(center, body) + center.radius <= explodeSize)
             target.ReceiveDamage(damage, false, nullptr);
     });
 }
 
 void LevelControl::ExplodeOnHit(bool sourceIsEnemy, Vec2 centerPos, float explodeSize, const BIorF& damage) {
-    Side(!sourceIsEnemy).ForEach([&](EntityUnitLogicBase& target) {
-        if (glm::distance(centerPos, target.Body().center) - target.Body().radius <= explodeSize)
-            target.ReceiveDamage(damage, false, nullptr);
+    Side(!sourceIsEnemy).ForEachNear(centerPos, explodeSize, [&](EntityUnitLogicBase& target, const UnitBody&) {
+        target.ReceiveDamage(damage, false, nullptr);
     });
 }
 

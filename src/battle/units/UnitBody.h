@@ -14,6 +14,11 @@ struct UnitBody {
     Vec2 halfBox{0.0f};
 
     bool IsBox() const { return halfBox.x > 0; }
+    /// Whether the circle of `radius` comes within `distance` of `point`.
+    bool IsNear(Vec2 point, float distance) const {
+        const Vec2 apart = center - point;
+        return glm::dot(apart, apart) <= (distance + radius) * (distance + radius);
+    }
 };
 
 /// Distance between two bodies' outlines; 0 when they overlap. Two boxes count as the circles around them.

@@ -1,9 +1,11 @@
 #include "battle/units/UnitField.h"
 
 #include "battle/units/EntityUnitLogicBase.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 
 #include <limits>
+#include <utility>
 
 namespace Orbek {
 
@@ -15,7 +17,7 @@ void UnitField::Add(EntityUnitLogicBase& unit) {
         places[freed.back()] = std::move(place);
         freed.pop_back();
     }
-    packedAtTick.reset();
+    packedAt.reset();
 }
 
 bool UnitField::Remove(int serialId) {
@@ -24,14 +26,14 @@ bool UnitField::Remove(int serialId) {
         return false;
     *place = {};
     freed.push_back(static_cast<std::size_t>(place - places.begin()));
-    packedAtTick.reset();
+    packedAt.reset();
     return true;
 }
 
 void UnitField::Clear() {
     places.clear();
     freed.clear();
-    packedAtTick.reset();
+    packedAt.reset();
 }
 
 EntityUnitLogicBase* UnitField::Find(int serialId) const {
@@ -47,23 +49,29 @@ std::vector<EntityUnitLogicBase*> UnitField::Snapshot() const {
 }
 
 void UnitField::Pack() const {
-    if (packedAtTick == Time::TickCount())
+    const std::pair now(Time::TickCount(), Physics::Get().StepCount());
+    if (std::exchange(packedAt, now) == now)
         return;
-    packedAtTick = Time::TickCount();
     packed.clear();
     ForEach([this](EntityUnitLogicBase& unit) { packed.push_back({unit.Body(), &unit}); });
 }
 
 EntityUnitLogicBase* UnitField::Nearest(const EntityUnitLogicBase& source) const {
     Pack();
+    // Its last target is usually still the nearest, and a limit just beyond it spares measuring all the others.
+    constexpr float Slack = 0.001f;
+    if (const EntityUnitLogicBase* last = source.Target())
+        if (EntityUnitLogicBase* nearest = Nearest(source, Gap(source.Body(), last->Body()) + Slack))
+            return nearest;
+    return Nearest(source, std::numeric_limits<float>::infinity());
+}
+
+EntityUnitLogicBase* UnitField::Nearest(const EntityUnitLogicBase& source, float gapLimit) const {
     const UnitBody from = source.Body();
     EntityUnitLogicBase* nearest = nullptr;
-    float smallestGap = std::numeric_limits<float>::infinity();
+    float smallestGap = gapLimit;
     for (const auto& [body, unit] : packed) {
-        // Most are too far to be measured exactly.
-        const Vec2 apart = body.center - from.center;
-        const float reach = smallestGap + from.radius + body.radius;
-        if (glm::dot(apart, apart) > reach * reach)
+        if (!body.IsNear(from.center, smallestGap + from.radius))
             continue;
         if (const float gap = Gap(from, body); gap < smallestGap && unit != &source && unit->IsShown()) {
             nearest = unit;

@@ -33,9 +33,19 @@ public:
     }
     std::vector<EntityUnitLogicBase*> Snapshot() const;
 
-    /// The unit with the smallest gap to `source`, never `source` itself; the first of equals. Every fighter asks this
-    /// every tick, so it searches one packed copy of the bodies, taken at the tick's first search.
+    // Every fighter searches in every tick, so these two go through one packed copy of the bodies, which is taken anew
+    // in each tick and after each step of the physics.
+
+    /// The unit with the smallest gap to `source`, never `source` itself; the first of equals.
     EntityUnitLogicBase* Nearest(const EntityUnitLogicBase& source) const;
+    /// Visits the units whose bodies are near `point`, each with its body.
+    template <class Visitor>
+    void ForEachNear(Vec2 point, float distance, Visitor&& visit) const {
+        Pack();
+        for (const auto& [body, unit] : packed)
+            if (body.IsNear(point, distance))
+                visit(*unit, body);
+    }
 
 private:
     struct Place {
@@ -50,11 +60,14 @@ private:
     };
 
     void Pack() const;
+    /// Only among those with a gap below `gapLimit`.
+    EntityUnitLogicBase* Nearest(const EntityUnitLogicBase& source, float gapLimit) const;
 
     std::vector<Place> places;
     std::vector<std::size_t> freed;
     mutable std::vector<PackedBody> packed;
-    mutable std::optional<std::int64_t> packedAtTick;
+    /// The tick and the step of the physics.
+    mutable std::optional<std::pair<std::int64_t, std::int64_t>> packedAt;
 };
 
 } // namespace Orbek

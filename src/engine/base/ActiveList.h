@@ -17,8 +17,13 @@ public:
         const auto place = std::find(items.rbegin(), items.rend(), &item);
         if (place == items.rend())
             return;
-        *place = nullptr;
-        hasGaps = true;
+        if (visits > 0) {
+            *place = nullptr;
+            hasGaps = true;
+        } else {
+            // Not left for the next visit: nobody visits the renderers while nothing is drawn.
+            items.erase(std::next(place).base());
+        }
     }
 
     template <class Visitor>

@@ -28,6 +28,7 @@ void Physics::Step(float seconds) {
     bodies.ForEach([](RigidBody& body) { body.ReadNode(); });
     world->Step(seconds, VelocityIterations, PositionIterations);
     bodies.ForEach([](RigidBody& body) { body.WriteNode(); });
+    ++steps;
     triggers.ForEach([this](Collider& trigger) { sweep->Run(trigger); });
 }
 

@@ -25,6 +25,8 @@ public:
     void SetLayers(LayerMatrix matrix);
 
     void Step(float seconds);
+    /// Rises whenever the bodies have moved, before the triggers are heard.
+    std::int64_t StepCount() const { return steps; }
 
 private:
     friend class Collider;
@@ -36,6 +38,7 @@ private:
     ActiveList<RigidBody> bodies;
     ActiveList<Collider> triggers;
     std::uint64_t lastSerial = 0;
+    std::int64_t steps = 0;
 };
 
 void RegisterPhysicsComponents(TypeRegistry& types);
