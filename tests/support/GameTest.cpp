@@ -80,6 +80,11 @@ bool GameTest::IsOpen(EnumUIForm form) {
     return std::ranges::count(Playtest::OpenForms(), static_cast<int>(form)) > 0;
 }
 
+void GameTest::ExpectEveryTextFits() {
+    for (const WidgetInfo& widget : Playtest::Widgets())
+        EXPECT_FALSE(widget.overflows) << widget.node->Path() << ": " << widget.text;
+}
+
 bool GameTest::WaitForForm(EnumUIForm form, double seconds) {
     return game->WaitUntil([form] { return IsOpen(form); }, seconds);
 }

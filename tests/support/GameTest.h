@@ -48,6 +48,7 @@ protected:
     static bool IsShown(std::string_view path);
     static bool IsInteractable(std::string_view path);
     static bool IsOpen(EnumUIForm form);
+    static void ExpectEveryTextFits();
     bool WaitForForm(EnumUIForm form, double seconds = 30);
 
     static Data::DataPlayer& Player() { return GameEntry::Data().GetData<Data::DataPlayer>(); }

@@ -92,6 +92,7 @@ void UIBattlePrepareForm::RefreshEpisode() {
     nextButton->GetNode().SetActive(episodeDisplayNum < highestEpisode);
     battleButton->SetInteractable(episodeDisplayNum <= highestEpisode);
     Widgets().Get<Node>("EpisodeChooseText").SetActive(highestEpisode > 1);
+    GameEntry::Event().Fire<ChangeLevelEventArgs>(this);
 }
 
 void UIBattlePrepareForm::RefreshIsland() {

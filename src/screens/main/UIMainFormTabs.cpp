@@ -23,6 +23,10 @@ constexpr float LiftedIconScale = 1.25f;
 constexpr float IconGrowSeconds = 0.2f;
 constexpr float LockTipSeconds = 1.5f;
 
+const MainTab& TabOf(MainFormToggleType type) {
+    return *std::ranges::find(MainTabs, type, &MainTab::type);
+}
+
 } // namespace
 
 void UIMainForm::ConnectTabs() {
@@ -40,7 +44,7 @@ Toggle& UIMainForm::ToggleOf(const MainTab& tab) const {
 }
 
 Toggle& UIMainForm::ToggleOf(MainFormToggleType type) const {
-    return ToggleOf(*std::ranges::find(MainTabs, type, &MainTab::type));
+    return ToggleOf(TabOf(type));
 }
 
 Node& UIMainForm::PartOf(const MainTab& tab, std::string_view path) const {
@@ -100,7 +104,9 @@ void UIMainForm::OnGemsShortage() {
 }
 
 void UIMainForm::RefreshUI() {
-    for (const MainTab& tab : MainTabs) {
+    using enum MainFormToggleType;
+    for (const MainFormToggleType type : {Upgrade, Dungeon, cardSkill, Shop}) {
+        const MainTab& tab = TabOf(type);
         const bool unlocked = IsUnlocked(tab);
         ToggleOf(tab).SetInteractable(unlocked);
         PartOf(tab, "unlock_mask").SetActive(!unlocked);

@@ -1,6 +1,7 @@
 #include "screens/settings/UISettingForm.h"
 
 #include "core/assets/LoadCaches.h"
+#include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
@@ -41,11 +42,11 @@ void UISettingForm::OnOpen(const std::any& userData) {
 
     OnClick("ambinence_switich_btn", [this] { OnAmbinenceSwitichClick(); });
     OnClick("sound_effect_switich_btn", [this] { OnSoundEffectClick(); });
-    OnClick("left_btn", [] {
+    OnClick("left_btn", [this] {
         GameEntry::Localization().PreviousLanguage();
         ApplyLanguage();
     });
-    OnClick("right_btn", [] {
+    OnClick("right_btn", [this] {
         GameEntry::Localization().NextLanguage();
         ApplyLanguage();
     });
@@ -109,6 +110,7 @@ void UISettingForm::ApplyLanguage() {
         battleTab->SetLanguage();
     if (auto* mainForm = UIExtension::GetUIForm<UIMainForm>(EnumUIForm::UIMainForm))
         mainForm->SetLanguage();
+    GameEntry::Event().Fire<LanguageChangeEventArgs>(this);
     TDTracking::Instance().ChangeSettingEvent("ChangeLanguage", std::string(LanguageName(language)));
 }
 

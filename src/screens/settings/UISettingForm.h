@@ -28,7 +28,7 @@ private:
     void OnSoundEffectClick();
     void Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups, const char* settingName);
     void ChangeSwitchState(bool isOn, Switch& view);
-    static void ApplyLanguage();
+    void ApplyLanguage();
 
     Data::DataPlayer* dataPlayer = nullptr;
     Switch music;

@@ -52,11 +52,6 @@ protected:
             texts.push_back(TextAt(fmt::format("UIUpgradeInfoCell[{0}]/{1}{2}", row, column, suffix)));
         return texts;
     }
-
-    static void ExpectEveryTextFits() {
-        for (const WidgetInfo& widget : Playtest::Widgets())
-            EXPECT_FALSE(widget.overflows) << widget.node->Path() << ": " << widget.text;
-    }
 };
 
 } // namespace Orbek
