@@ -5,6 +5,7 @@
 #include "core/startup/GameEntry.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "progression/tutorial/GuideHollowOut.h"
 #include "services/analytics/TDTracking.h"
@@ -17,9 +18,10 @@ namespace {
 
 /// Lets the screen that asks finish its layout.
 constexpr float ShowDelay = 0.1f;
+constexpr std::string_view PendingShow = "GuidePendingShow";
 constexpr float NoticeSeconds = 1.0f;
 /// How far the frame reaches beyond the hole on each side.
-constexpr float FrameOverhang = 6.0f;
+constexpr float FrameOverhang = 12.0f;
 
 } // namespace
 
@@ -53,9 +55,10 @@ void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
     UIRect* target = event.Target ? event.Target->GetComponent<UIRect>() : nullptr;
     if (!target)
         return Log::Info("空数据错误");
-    HideOverlay();
-    targetRtf = *target;
-    pendingShow = Tween::Wait(ShowDelay).Then([this] { ShowOverlay(); }).Play(WhileOpen());
+    Tween::Wait(ShowDelay)
+        .Then([this, widget = Handle<UIRect>(*target)] { ShowOverlay(widget); })
+        .Id(PendingShow)
+        .Play(WhileOpen());
 }
 
 void UIGuideForm::OnHideFinger() {
@@ -76,9 +79,10 @@ void UIGuideForm::OnAdNotReady() {
     Tween::Wait(NoticeSeconds).Then([this] { adNotReady->SetActive(false); }).Play(WhileOpen());
 }
 
-void UIGuideForm::ShowOverlay() {
-    if (!targetRtf)
+void UIGuideForm::ShowOverlay(const Handle<UIRect>& widget) {
+    if (!widget)
         return;
+    targetRtf = widget;
     finger->SetActive(true);
     maskImage->GetNode().SetActive(true);
     maskImage->SetInnerRect(*targetRtf);
@@ -86,7 +90,7 @@ void UIGuideForm::ShowOverlay() {
 }
 
 void UIGuideForm::HideOverlay() {
-    pendingShow.Kill();
+    Tween::Kill(PendingShow);
     finger->SetActive(false);
     maskImage->GetNode().SetActive(false);
 }

@@ -2,7 +2,6 @@
 
 #include "core/events/GameEnums.h"
 #include "core/forms/UGuiFormEx.h"
-#include "engine/tween/Tween.h"
 
 namespace Orbek {
 
@@ -23,7 +22,7 @@ private:
     void OnTapOutside();
     void OnAdNotReady();
 
-    void ShowOverlay();
+    void ShowOverlay(const Handle<UIRect>& widget);
     /// Also cancels a show that is still waiting.
     void HideOverlay();
     void FollowTarget();
@@ -36,7 +35,6 @@ private:
     Handle<UIRect> targetRtf;
     /// The step last shown; 0 before the first.
     GuideStep guideStep{};
-    TweenHandle pendingShow;
 };
 
 } // namespace Orbek
