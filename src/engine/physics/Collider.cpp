@@ -30,6 +30,7 @@ void Collider::OnActivate() {
         physics.triggers.Add(*this);
     } else {
         body->colliders.push_back(this);
+        physics.solids.Add(*this);
         Reshape();
     }
 }
@@ -43,9 +44,8 @@ void Collider::OnDeactivate() {
         return;
     }
     std::erase(body->colliders, this);
-    // At once, because each fixture points back at its collider.
-    if (body->body)
-        body->RebuildShapes();
+    Physics::Get().solids.Remove(*this);
+    Reshape();
 }
 
 void Collider::Reshape() {
@@ -60,6 +60,12 @@ Rect Collider::WorldBounds() const {
 void Collider::RestartSweep() {
     past = Present();
     sweepInterrupted = true;
+}
+
+Shape Collider::SolidShape() const {
+    Shape placed = shapeOnBody;
+    placed.center += body->Position();
+    return placed;
 }
 
 Collider::Past Collider::Present() const {
@@ -78,7 +84,6 @@ void Collider::AttachTo(b2Body& target) {
     fixture.friction = 0;
     fixture.filter.categoryBits = filter.layer;
     fixture.filter.maskBits = filter.touches;
-    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     AddFixtures(target, fixture, toBody);
 }
 

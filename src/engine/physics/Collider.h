@@ -43,6 +43,7 @@ protected:
 private:
     friend class Physics;
     friend class RigidBody;
+    friend class SolidIndex;
     friend class TriggerSweep;
 
     /// Where a trigger was at the end of the last step.
@@ -53,6 +54,8 @@ private:
     };
 
     void AttachTo(b2Body& target);
+    /// In the world, as of the last step.
+    Shape SolidShape() const;
     Past Present() const;
 
     bool isTrigger = false;

@@ -14,7 +14,7 @@ constexpr int PositionIterations = 3;
 
 } // namespace
 
-Physics::Physics() : world(std::make_unique<b2World>(b2Vec2_zero)), sweep(std::make_unique<TriggerSweep>(*world)) {}
+Physics::Physics() : world(std::make_unique<b2World>(b2Vec2_zero)), sweep(std::make_unique<TriggerSweep>(solids)) {}
 
 Physics::~Physics() = default;
 
@@ -29,6 +29,7 @@ void Physics::Step(float seconds) {
     world->Step(seconds, VelocityIterations, PositionIterations);
     bodies.ForEach([](RigidBody& body) { body.WriteNode(); });
     ++steps;
+    solids.Refresh();
     triggers.ForEach([this](Collider& trigger) { sweep->Run(trigger); });
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/ActiveList.h"
 #include "engine/base/Service.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/SolidIndex.h"
 
 #include <memory>
 
@@ -33,6 +34,7 @@ private:
     friend class RigidBody;
 
     std::unique_ptr<b2World> world;
+    SolidIndex solids;
     std::unique_ptr<TriggerSweep> sweep;
     LayerMatrix layers;
     ActiveList<RigidBody> bodies;

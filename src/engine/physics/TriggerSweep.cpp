@@ -1,7 +1,6 @@
 #include "engine/physics/TriggerSweep.h"
 
 #include "engine/animation/BoneFollower.h"
-#include "engine/physics/Box2D.h"
 #include "engine/scene/Node.h"
 
 namespace Orbek {
@@ -11,21 +10,6 @@ constexpr float ShortestStride = 0.01f;
 
 Affine Between(const Affine& from, const Affine& to, float share) {
     return {Lerp(from.x, to.x, share), Lerp(from.y, to.y, share), Lerp(from.origin, to.origin, share)};
-}
-
-/// Calls `visit` with every fixture that may reach into `bounds`.
-template <class Visitor>
-void ForEachFixtureNear(const b2World& world, const Rect& bounds, Visitor visit) {
-    struct Query {
-        const b2BroadPhase& broadPhase;
-        Visitor& visit;
-
-        bool QueryCallback(int32 proxy) {
-            visit(*static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture);
-            return true;
-        }
-    } query{world.GetContactManager().m_broadPhase, visit};
-    query.broadPhase.Query(&query, {ToBox2D(bounds.min), ToBox2D(bounds.max)});
 }
 
 } // namespace
@@ -89,10 +73,7 @@ void TriggerSweep::FindCandidates(Collider& trigger) {
         Candidate& candidate = CandidateFor(*solid);
         candidate.wasTouching = candidate.touching = true;
     }
-    ForEachFixtureNear(world, bounds, [&](b2Fixture& fixture) {
-        if ((fixture.GetFilterData().categoryBits & trigger.filter.touches) == 0)
-            return;
-        auto& solid = *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+    solids.ForEachIn(bounds, trigger.filter.touches, [&](Collider& solid) {
         if (solid.body->listener && solid.body != trigger.body && solid.shape.Thickness() > 0)
             CandidateFor(solid);
     });
@@ -102,9 +83,7 @@ TriggerSweep::Candidate& TriggerSweep::CandidateFor(Collider& solid) {
     const auto place = std::ranges::lower_bound(candidates, solid.serial, {}, &Candidate::serial);
     if (place != candidates.end() && place->solid == &solid)
         return *place;
-    Shape shape = solid.shapeOnBody;
-    shape.center += solid.body->Position();
-    return *candidates.insert(place, {&solid, solid.serial, shape});
+    return *candidates.insert(place, {&solid, solid.serial, solid.SolidShape()});
 }
 
 bool TriggerSweep::Visit(Collider& trigger, const Shape& place) {

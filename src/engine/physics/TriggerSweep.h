@@ -2,8 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-
-class b2World;
+#include "engine/physics/SolidIndex.h"
 
 namespace Orbek {
 
@@ -14,7 +13,7 @@ namespace Orbek {
 /// dynamic themselves.
 class TriggerSweep {
 public:
-    explicit TriggerSweep(const b2World& world) : world(world) {}
+    explicit TriggerSweep(const SolidIndex& solids) : solids(solids) {}
 
     void Run(Collider& trigger);
 
@@ -36,7 +35,7 @@ private:
     bool Visit(Collider& trigger, const Shape& place);
     static bool Notify(const Candidate& candidate, Notification notification, Collider& trigger, Vec2 position);
 
-    const b2World& world;
+    const SolidIndex& solids;
     // Kept between runs only for their memory.
     std::vector<Shape> path;
     std::vector<Candidate> candidates;
