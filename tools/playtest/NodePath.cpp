@@ -33,12 +33,6 @@ void CollectMatches(const Node& scope, std::string_view name, std::vector<Node*>
     }
 }
 
-std::vector<Node*> MatchesBelow(const Node& scope, std::string_view name) {
-    std::vector<Node*> matches;
-    CollectMatches(scope, name, matches);
-    return matches;
-}
-
 Node* ResolveBelow(const Node& scope, std::string_view path) {
     const std::size_t slash = path.find('/');
     const Segment segment = ParseSegment(path.substr(0, slash));
@@ -54,6 +48,12 @@ Node* ResolveBelow(const Node& scope, std::string_view path) {
 }
 
 } // namespace
+
+std::vector<Node*> MatchesBelow(const Node& scope, std::string_view name) {
+    std::vector<Node*> matches;
+    CollectMatches(scope, name, matches);
+    return matches;
+}
 
 Node* ResolvePath(std::string_view path) {
     return ResolveBelow(Scene::Root(), path);

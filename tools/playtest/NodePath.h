@@ -2,10 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orbek {
 
 class Node;
+
+/// The active nodes of that name anywhere below `scope`, in the order of the scene.
+std::vector<Node*> MatchesBelow(const Node& scope, std::string_view name);
 
 /// A path is node names joined by "/", each anywhere below the one before, active nodes only; "name[2]" is the third
 /// match. Null when no node fits.

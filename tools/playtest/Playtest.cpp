@@ -74,6 +74,15 @@ Playtest::Playtest(EngineOptions startOptions) : options(std::move(startOptions)
 
 Playtest::~Playtest() = default;
 
+void Playtest::Tick() {
+    game->Tick();
+    ++ticks;
+}
+
+double Playtest::SecondsPlayed() const {
+    return static_cast<double>(ticks) / Time::TicksPerSecond;
+}
+
 void Playtest::Wait(double seconds) {
     for (std::int64_t left = TicksIn(seconds); left > 0 && !game->QuitRequested(); --left)
         Tick();

@@ -45,7 +45,9 @@ public:
     explicit Playtest(EngineOptions options);
     ~Playtest();
 
-    void Tick() { game->Tick(); }
+    void Tick();
+    /// The time of all ticks since the first start; moving the calendar adds none.
+    double SecondsPlayed() const;
     void Wait(double seconds);
     /// Ticks until `done` holds; false when that takes longer than `seconds`.
     bool WaitUntil(const std::function<bool()>& done, double seconds = 30);
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<Display> display;
     std::optional<Game> game;
     int earlierErrors = 0;
+    std::int64_t ticks = 0;
 };
 
 } // namespace Orbek

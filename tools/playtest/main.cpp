@@ -2,6 +2,7 @@
 #include "engine/base/ParseNumber.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
+#include "playtest/bots/Bots.h"
 
 #include <unistd.h>
 
@@ -49,5 +50,13 @@ int main(int argc, char** argv) {
     commandLine.Add(
         "--now", "TIME", "when the virtual clock starts, as 2026-03-10T12:00:00",
         [&](const std::string& value) { return (options.virtualStart = ParseDateTime(value)).has_value(); });
-    return commandLine.Run({argv, argv + argc}, [&] { return AnswerCommands(options); });
+    const Bot* bot = nullptr;
+    std::optional<double> minutes;
+    commandLine.Add("--bot", "NAME", "play unattended instead: " + BotNames(),
+                    [&](const std::string& value) { return (bot = FindBot(value)) != nullptr; });
+    commandLine.Add("--minutes", "N", "how long the bot plays",
+                    [&](const std::string& value) { return (minutes = ParseNumber<double>(value)) > 0.0; });
+    return commandLine.Run({argv, argv + argc}, [&] {
+        return bot ? RunBot(*bot, options, minutes.value_or(bot->defaultMinutes)) : AnswerCommands(options);
+    });
 }
