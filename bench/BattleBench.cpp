@@ -1,12 +1,11 @@
 #include "HeavyBattle.h"
+#include "Stopwatch.h"
 #include "battle/units/BattlingUnit.h"
 #include "battle/units/EntityUnitLogicBase.h"
 #include "engine/physics/Box2D.h"
 #include "engine/scene/Time.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 namespace Orbek {
 namespace {
@@ -68,13 +67,6 @@ private:
     b2World world{b2Vec2_zero};
     std::vector<std::pair<const EntityUnitLogicBase*, b2Body*>> movers;
 };
-
-template <class Work>
-double SecondsFor(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The time is that of one whole tick without drawing. The two are timed in turns, so that a busy machine slows both.
 void HeavyBattleTick(benchmark::State& state) {
