@@ -315,8 +315,7 @@ TEST_F(CardsTest, EveryCardReadsWholeInBothLanguages) {
         for (const Data::CardData* card : Cards::Table().GetAllCardData()) {
             Cards::OpenDetail(card->Id);
             Wait(0.1);
-            for (const WidgetInfo& widget : Playtest::Widgets())
-                EXPECT_FALSE(widget.overflows) << widget.node->Path() << ": " << widget.text;
+            ExpectEveryTextFits();
             Tap("closeBtn");
         }
     }
