@@ -69,7 +69,7 @@ TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
     Rehearse("UIBattlePrepareForm/battle_btn");
     Wait(1);
     Rehearse("UIBattlingForm/UnitUpgradeInfo");
-    Wait(20);
+    ASSERT_TRUE(game->WaitUntil([] { return Profile().currentEpisodeLevel == 2; }));
     Rehearse("UIBattlingForm/pause_btn");
     Rehearse("UIBattlePauseForm/end_battle_btn");
     Rehearse("UISettlementForm/home_btn");
