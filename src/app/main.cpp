@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/TickPacer.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Bitmap.h"
 
 #include <thread>
 #include <utility>
@@ -30,6 +32,8 @@ void RunInWindow(Game& game, Window& window) {
 int Play(EngineOptions options, bool sizeWasGiven) {
     Game::RequireAssets(options);
     Window window("Orbek", sizeWasGiven ? std::optional(options.screenSize) : std::nullopt);
+    if (const auto icon = Bitmap::DecodePng(Files::Read(options.assetRoot / "Assets/GameMain/Icon.png").value_or("")))
+        window.SetIcon(*icon);
     options.screenSize = window.ScreenArea().Size();
     options.seed = Random::FreshSeed();
     options.pageOpener = Browser::SystemOpener;

@@ -13,7 +13,6 @@ namespace {
 constexpr int MaxPageSide = 4096;
 /// Pixels repeated around each sprite, so that filtering never reaches a neighbour.
 constexpr int Margin = 2;
-const std::string StyleSheetPath = "atlases/style.css";
 
 struct AtlasSettings {
     double scale = 1.5;
@@ -56,8 +55,7 @@ public:
 
 private:
     std::vector<SvgSprite> DrawSprites() {
-        const SourceFile* styleSheet = context.sources.Find(StyleSheetPath);
-        const std::string style = styleSheet ? styleSheet->text : "";
+        const std::string_view style = StyleSheetOf(context.sources);
         std::vector<SvgSprite> sprites;
         for (const SourceFile* file : context.sources.List(folder, ".svg")) {
             context.diagnostics.Guard(

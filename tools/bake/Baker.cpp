@@ -39,7 +39,7 @@ std::vector<Job> PlanJobs(const SourceTree& sources) {
     std::vector<Job> jobs;
     // The slow kinds go first, so that no long job is left running alone at the end.
     for (const auto plan : {PlanSounds, PlanAtlases, PlanTemplates, PlanSkeletons, PlanTables, PlanFonts,
-                            PlanDictionaries, PlanPlainFiles})
+                            PlanDictionaries, PlanIcon, PlanPlainFiles})
         std::ranges::move(plan(sources), std::back_inserter(jobs));
     return jobs;
 }

@@ -10,6 +10,7 @@ namespace Orbek::Bake {
 std::vector<Job> PlanAtlases(const SourceTree& sources);
 std::vector<Job> PlanDictionaries(const SourceTree& sources);
 std::vector<Job> PlanFonts(const SourceTree& sources);
+std::vector<Job> PlanIcon(const SourceTree& sources);
 std::vector<Job> PlanPlainFiles(const SourceTree& sources);
 std::vector<Job> PlanSkeletons(const SourceTree& sources);
 std::vector<Job> PlanSounds(const SourceTree& sources);

@@ -21,6 +21,14 @@ struct SvgSprite {
     std::array<double, 4> border;
 };
 
+/// The styles that apply to every sprite.
+inline constexpr const char* StyleSheetPath = "atlases/style.css";
+
+inline std::string_view StyleSheetOf(const SourceTree& sources) {
+    const SourceFile* file = sources.Find(StyleSheetPath);
+    return file ? file->text : std::string_view();
+}
+
 /// Draws `file` at `scale` pixels to a design pixel, on at most `maxSide` pixels each way.
 SvgSprite DrawSprite(const SourceFile& file, std::string_view styleSheet, double scale, int maxSide);
 
