@@ -11,6 +11,7 @@
 #include "core/forms/UIFormParams.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataUnit.h"
+#include "data/profile/DataPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int Columns = 12;
 constexpr int EnemyRows = 10;
+constexpr int OwnKinds = 5;
 constexpr int OwnUnits = 30;
 constexpr Vec2 FieldSize{7.8f, 10.2f};
 constexpr float Immortal = 1e9f;
@@ -54,11 +56,16 @@ BattlingUnit EnemyAt(int index) {
 HeavyBattle::HeavyBattle(int copies) : game(Options(folder)) {
     if (!game.WaitUntil([this] { return (level = ProcedureLevel::CurrentLevelControl()) != nullptr; }))
         throw PlaytestError("The game did not reach the level scene.");
+    for (auto& [step, done] : GameEntry::Data().GetData<Data::DataPlayer>().userData.GuideInfo)
+        done = true;
     game.Wait(0.5);
     if (UGuiForm* page = UIExtension::GetUIForm(EnumUIForm::UIBattlePrepareForm))
         page->Close();
     GameEntry::Event().Fire<LoadLevelEventArgs>(this, LevelType::MainLine, 1, 1, 1);
     UIExtension::OpenUIForm(EnumUIForm::UIBattlingForm, UIBattlingParam::Create(false, LevelType::MainLine, 1, 1, 1));
+    game.Wait(0.1);
+    for (int kind = 2; kind <= OwnKinds; ++kind)
+        GameEntry::Event().Fire<ChooseUnitCellEventArgs>(this, kind);
     game.Wait(0.1);
 
     ClearField(copies);
@@ -87,7 +94,7 @@ void HeavyBattle::Deploy(Vec2 corner) {
                         EnemyType::Brick);
     };
     for (int i = 0; i < OwnUnits; ++i)
-        show(Veteran(i % 5 + 1), false, i, 1);
+        show(Veteran(i % OwnKinds + 1), false, i, 1);
     for (int i = 0; i < Columns * EnemyRows; ++i)
         show(EnemyAt(i), true, i, 6);
 }

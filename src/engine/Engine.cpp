@@ -108,6 +108,7 @@ const DrawList& Engine::Draw() {
     s.frame.Begin(Screen::Size());
     s.world.Draw(s.frame);
     s.ui.Draw(s.frame);
+    s.frame.MergeBatches();
     return s.frame;
 }
 

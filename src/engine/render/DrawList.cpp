@@ -117,7 +117,7 @@ void DrawList::AddQuad(const Texture* texture, const UvRect& uv, const Affine& t
                        Pixel color) {
     if (color.a == 0 || IsEmpty(clips.back()))
         return;
-    const int first = Extend(texture, 4, 6);
+    const int first = Extend(texture, clips.back(), 4, 6);
     vertices.insert(vertices.end(), {{FromTop(toScreen.Point({rect.min.x, rect.max.y})), color, {uv.left, uv.top}},
                                      {FromTop(toScreen.Point(rect.max)), color, {uv.right, uv.top}},
                                      {FromTop(toScreen.Point({rect.max.x, rect.min.y})), color, {uv.right, uv.bottom}},
@@ -133,8 +133,8 @@ void DrawList::AddMesh(const Sprite* sprite, const Affine& toScreen, std::span<c
                        std::span<const int> triangles, const Paint& paint) {
     if (triangles.empty() || IsEmpty(clips.back()))
         return;
-    const int first = Extend(sprite ? TextureOf(*sprite, paint) : nullptr, static_cast<int>(corners.size()),
-                             static_cast<int>(triangles.size()));
+    const int first = Extend(sprite ? TextureOf(*sprite, paint) : nullptr, clips.back(),
+                             static_cast<int>(corners.size()), static_cast<int>(triangles.size()));
     for (const MeshVertex& corner : corners) {
         // SDL drops a whole draw call for one coordinate outside the texture.
         const Vec2 uv = sprite ? sprite->uv.At(glm::clamp(corner.uv, 0.0f, 1.0f)) : Vec2(0);
@@ -149,10 +149,9 @@ void DrawList::AddLine(Vec2 from, Vec2 to, float width, const Color& color) {
     AddRect({to - from, {-along.y, along.x}, from}, {{0, -width / 2}, {1, width / 2}}, color);
 }
 
-int DrawList::Extend(const Texture* texture, int vertexCount, int indexCount) {
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clips.back())
-        batches.push_back(
-            {texture, clips.back(), static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
+int DrawList::Extend(const Texture* texture, const Clip& clip, int vertexCount, int indexCount) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
+        batches.push_back({texture, clip, static_cast<int>(vertices.size()), 0, static_cast<int>(indices.size()), 0});
     Batch& batch = batches.back();
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;

@@ -91,6 +91,10 @@ public:
     /// A line between two screen points, `width` pixels wide.
     void AddLine(Vec2 from, Vec2 to, float width, const Color& color);
 
+    /// For a finished frame: moves batches past those that they do not overlap, to join others of their texture. A form
+    /// goes back and forth between plates, icons and letters, and would otherwise take a call for each.
+    void MergeBatches();
+
     int DrawCalls() const { return static_cast<int>(batches.size()); }
     Vec2 ScreenSize() const { return screenSize; }
     const Color& ClearColor() const { return clearColor; }
@@ -103,7 +107,7 @@ private:
     void AddPart(const Sprite& sprite, const Affine& toScreen, const Rect& rect, Vec2 from, Vec2 to,
                  const Paint& paint);
     /// Counts new geometry into the batch for `texture` and returns the batch's index of its first vertex.
-    int Extend(const Texture* texture, int vertexCount, int indexCount);
+    int Extend(const Texture* texture, const Clip& clip, int vertexCount, int indexCount);
     Vec2 FromTop(Vec2 screenPoint) const { return {screenPoint.x, screenSize.y - screenPoint.y}; }
 
     Vec2 screenSize{0, 0};
@@ -112,6 +116,9 @@ private:
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    // Kept between frames only for their memory.
+    std::vector<Vertex> unmergedVertices;
+    std::vector<int> unmergedIndices;
 };
 
 } // namespace Orbek

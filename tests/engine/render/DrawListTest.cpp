@@ -75,6 +75,22 @@ TEST_F(DrawListTest, NestedClipsIntersectAndEndWhenPopped) {
     EXPECT_EQ(list.DrawCalls(), 2);
 }
 
+TEST_F(DrawListTest, MergingSavesCallsAndKeepsWhatCoversWhat) {
+    for (const float left : {0.0f, 30.0f, 60.0f}) {
+        list.AddRect({}, Rect::FromSize({left, 0}, {30, 100}), Color::White());
+        list.AddSprite(sprite, {}, Rect::FromSize({left, 0}, {30, 40}), {.tint = Color::FromRgb(0)});
+    }
+    list.AddRect({}, {{0, 0}, {100, 10}}, Color::FromRgb(0xFF0000));
+    list.MergeBatches();
+
+    EXPECT_EQ(list.DrawCalls(), 3);
+    for (const int x : {15, 45, 75}) {
+        EXPECT_EQ(Seen(x, 5), Red);
+        EXPECT_EQ(Seen(x, 25), Black);
+        EXPECT_EQ(Seen(x, 70), White);
+    }
+}
+
 TEST_F(DrawListTest, TheFlashBlendsToWhiteInTheSameCallAndGrayDropsTheColour) {
     list.AddSprite(sprite, {}, whole, {.flash = 0.7f});
     EXPECT_EQ(list.DrawCalls(), 1);
