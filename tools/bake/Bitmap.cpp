@@ -34,9 +34,14 @@ void Bitmap::BleedColor() {
 }
 
 Bitmap Bitmap::Silhouette() const {
+    constexpr int InkBrightness = 0x3A;
+    constexpr int InkEdge = 0x50;
     Bitmap silhouette = *this;
-    for (Pixel& pixel : silhouette.pixels)
-        pixel = {255, 255, 255, pixel.a};
+    for (Pixel& pixel : silhouette.pixels) {
+        const int brightness = std::max({pixel.r, pixel.g, pixel.b});
+        const int aboveInk = std::clamp(brightness - InkBrightness, 0, InkEdge);
+        pixel = {255, 255, 255, static_cast<std::uint8_t>(pixel.a * aboveInk / InkEdge)};
+    }
     return silhouette;
 }
 

@@ -20,7 +20,7 @@ struct Bitmap {
 
     /// Gives each clear pixel beside a visible one that colour, so that filtering draws no dark fringe.
     void BleedColor();
-    /// White with this bitmap's alpha.
+    /// White with this bitmap's alpha, but clear where it is as dark as ink: a flashing figure keeps its lines.
     Bitmap Silhouette() const;
     /// Copies `source` to (left, top) and repeats its outermost pixels `margin` times around it.
     void PasteExtruded(const Bitmap& source, int left, int top, int margin);

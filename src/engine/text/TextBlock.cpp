@@ -102,7 +102,8 @@ TextBlock::Cache& TextBlock::Shaped() const {
 Vec2 TextBlock::BreakLines(float size, std::optional<float> maxWidth) const {
     TextLayout& layout = Shaped().layout;
     const float outlines = 2 * OutlineWidth();
-    layout.BreakLines(wrap && maxWidth ? (*maxWidth + Slack) / size - outlines : std::numeric_limits<float>::infinity());
+    layout.BreakLines(wrap && maxWidth ? (*maxWidth + Slack) / size - outlines
+                                       : std::numeric_limits<float>::infinity());
     const auto lines = static_cast<float>(layout.Lines().size());
     return Vec2(layout.Width() + outlines, 1 + (lines - 1) * LinePitch * lineSpacing) * size;
 }
@@ -189,7 +190,8 @@ void TextBlock::DrawText(DrawList& list, const Affine& toScreen, const Rect& box
 
     // All outlines go first, or each would cut into the letter before it.
     if (OutlineWidth() > 0) {
-        const Pixel ink = Pixel::From(material->outlineColor * tint.WithAlpha(alpha));
+        // An outline lies under its whole letter, so it fades first, or it would darken a half-faded face.
+        const Pixel ink = Pixel::From(material->outlineColor * tint.WithAlpha(alpha * alpha * alpha));
         ForEachGlyph(box, [&](const TextLayout::Glyph& glyph, Vec2 pen) {
             painter.Draw(glyph.shape, pen, ink, material->outlineWidth, material->outlineDrop);
         });

@@ -22,7 +22,8 @@ TEST_F(BakeTest, ASpriteIsStyledScaledBledExtrudedAndGivenASilhouette) {
     content.Write("atlases/style.css", ".glass { fill: #00FF00; fill-opacity: 0.4; }");
     content.Write("atlases/A/atlas.yaml", "{scale: 2, flash: true}");
     content.Write("atlases/A/pane.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-2 -6 8 8"
-        data-border="1 2 3 4"><rect class="glass" x="-2" y="-6" width="4" height="8"/></svg>)");
+        data-border="1 2 3 4"><rect class="glass" x="-2" y="-6" width="4" height="8"/>
+        <rect fill="#241B3A" x="4" y="0" width="2" height="2"/></svg>)");
     ASSERT_THAT(Errors(), testing::IsEmpty());
 
     const auto index = Json("Res/Atlas/A.spriteatlas");
@@ -41,6 +42,8 @@ TEST_F(BakeTest, ASpriteIsStyledScaledBledExtrudedAndGivenASilhouette) {
     EXPECT_THAT(pixel("rect", -1, -1), FieldsAre(0, 255, 0, 102));
     EXPECT_THAT(pixel("flashRect", 7, 0), FieldsAre(255, 255, 255, 102));
     EXPECT_THAT(pixel("flashRect", 8, 0), FieldsAre(255, 255, 255, 0));
+    EXPECT_THAT(pixel("rect", 14, 14), FieldsAre(0x24, 0x1B, 0x3A, 255));
+    EXPECT_THAT(pixel("flashRect", 14, 14), FieldsAre(255, 255, 255, 0));
 }
 
 TEST(PagePacker, SpillsOntoMorePagesWithoutOverlap) {
