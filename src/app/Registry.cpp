@@ -3,7 +3,17 @@
 #include "battle/level/CameraControl.h"
 #include "battle/level/LevelManager.h"
 #include "battle/level/ProcedureLevel.h"
+#include "battle/tools/AIPathLerp.h"
+#include "battle/tools/DrawLine.h"
+#include "battle/tools/DrawLines.h"
+#include "battle/tools/MapGridDraw.h"
+#include "battle/tools/MarkerTool.h"
 #include "core/forms/FormComponents.h"
+#include "core/modules/ItemComponent.h"
+#include "core/startup/ProcedureCheckResources.h"
+#include "core/startup/ProcedureCheckVersion.h"
+#include "core/startup/ProcedureUpdateResources.h"
+#include "core/startup/ProcedureUpdateVersion.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/ProcedureInitResources.h"
@@ -94,6 +104,19 @@ void RegisterServices(TypeRegistry& types) {
     AddComponents<LocalAnalytics, LocalActions, LocalAdverts, LocalAttribution, LocalCrashReports>(types);
 }
 
+void RegisterUpdates(TypeRegistry& types) {
+    AddByFullName<ProcedureBase, ProcedureCheckVersion, ProcedureUpdateVersion, ProcedureCheckResources,
+                  ProcedureUpdateResources>(types);
+}
+
+void RegisterItems(TypeRegistry& types) {
+    AddComponents<ItemComponent, DefaultItemHelper, DefaultItemGroupHelper>(types);
+}
+
+void RegisterBattleTools(TypeRegistry& types) {
+    AddComponents<AIPathLerp, MapGridDraw, DrawLine, DrawLines, MarkerTool>(types);
+}
+
 void RegisterStartup(TypeRegistry& types) {
     types.AddComponent<GameEntry>("GameEntry");
     types.AddComponent<BuiltinDataComponent>("BuiltinDataComponent");
@@ -151,6 +174,9 @@ void RegisterHeadUpDisplay(TypeRegistry& types) {
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterServices(types);
     RegisterStartup(types);
+    RegisterUpdates(types);
+    RegisterItems(types);
+    RegisterBattleTools(types);
     RegisterFormComponents(types);
     RegisterCards(types);
     RegisterTutorial(types);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animations.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/PathGrid.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Assets.h"
@@ -70,6 +71,7 @@ Engine::Engine(const EngineOptions& options) : systems(std::make_unique<Systems>
     RegisterUIComponents(systems->types);
     RegisterAnimationComponents(systems->types);
     RegisterPhysicsComponents(systems->types);
+    RegisterNavigationComponents(systems->types);
 }
 
 Engine::~Engine() {

@@ -35,11 +35,14 @@ void Guarded(std::string_view what, Step&& step) {
 
 } // namespace
 
-Framework::Framework() : resource(DeployedResourceMode()), setting(DataDirectory::File("settings.json")) {}
+Framework::Framework() : resource(DeployedResourceMode(), event, download), setting(DataDirectory::File("settings.json")) {}
 
 Framework::~Framework() {
     Guarded("Leaving the procedure", [&] { procedure.Shutdown(); });
     Guarded("Hiding the entities", [&] { entity.Shutdown(); });
+    for (const auto& added : modules) {
+        Guarded("Shutting a module down", [&] { added->Shutdown(); });
+    }
     Guarded("Closing the forms", [&] { ui.Shutdown(); });
     fsm.Shutdown();
     Scene::Get().Clear();
@@ -49,8 +52,12 @@ Framework::~Framework() {
 void Framework::Update(float elapseSeconds, float realElapseSeconds) {
     resource.Update();
     event.Dispatch();
+    resource.ReportUpdates();
     Guarded("Updating a state machine", [&] { fsm.Update(elapseSeconds, realElapseSeconds); });
     Guarded("Updating an entity", [&] { entity.Update(elapseSeconds, realElapseSeconds); });
+    for (std::size_t i = 0; i < modules.size(); ++i) {
+        Guarded("Updating a module", [&] { modules[i]->Update(elapseSeconds, realElapseSeconds); });
+    }
     Guarded("Updating a form", [&] { ui.Update(elapseSeconds, realElapseSeconds); });
     objectPool.Update(realElapseSeconds);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/base/Service.h"
+#include "framework/DataNode.h"
+#include "framework/Debugger.h"
+#include "framework/FrameworkModule.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/config/SettingStore.h"
 #include "framework/entities/EntityManager.h"
@@ -10,6 +13,7 @@
 #include "framework/fsm/ProcedureManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/pools/ObjectPool.h"
+#include "framework/resources/DownloadManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "framework/resources/SceneManager.h"
 #include "framework/resources/WebRequestManager.h"
@@ -28,12 +32,26 @@ public:
     /// whole scene is destroyed.
     ~Framework();
 
-    /// Finishes the pending loads, delivers the events, then updates the state machines, entities and forms.
+    /// Finishes the pending loads, delivers the events, then updates the state machines, entities, added modules and forms.
     void Update(float elapseSeconds, float realElapseSeconds);
 
     bool EditorResourceMode() const { return resource.Mode() == ResourceMode::Editor; }
 
+    /// A module that the game adds, made when it is first asked for.
+    template <std::derived_from<FrameworkModule> Module>
+    Module& GetModule() {
+        for (const auto& added : modules) {
+            if (auto* match = dynamic_cast<Module*>(added.get())) {
+                return *match;
+            }
+        }
+        return static_cast<Module&>(*modules.emplace_back(std::make_unique<Module>()));
+    }
+
+    Debugger debugger;
+    DataNode dataNode;
     EventPool event;
+    DownloadManager download;
     ResourceManager resource;
     SettingStore setting;
     ObjectPoolManager objectPool;
@@ -47,6 +65,9 @@ public:
     UIManager ui{resource, objectPool};
     SoundManager sound;
     WebRequestManager webRequest{event};
+
+private:
+    std::vector<std::unique_ptr<FrameworkModule>> modules;
 };
 
 } // namespace Orbek

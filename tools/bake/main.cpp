@@ -1,4 +1,6 @@
 #include "bake/Baker.h"
+#include "bake/Publisher.h"
+#include "engine/base/ParseNumber.h"
 
 #include <fmt/core.h>
 
@@ -10,8 +12,10 @@ using namespace Orbek::Bake;
 namespace {
 
 constexpr std::string_view Usage = R"(usage: orbek-bake [--lenient] [--code DIR]... CONTENT_DIR OUT_DIR
+       orbek-bake --publish OUT_DIR SITE_DIR VERSION URL
   --lenient   a reference to something that does not exist is only a warning
   --code DIR  a folder of the baker's own sources; when they change, everything is baked again
+  --publish   writes a baked tree to SITE_DIR as resource version VERSION, for a web server that serves it at URL
 )";
 
 /// Warnings would otherwise bury a compiler's errors in the same build log.
@@ -56,18 +60,35 @@ void Report(const Diagnostics& diagnostics, const std::filesystem::path& content
     }
 }
 
+int ShowUsage() {
+    fmt::print(stderr, "{}", Usage);
+    return 2;
+}
+
+int RunBake(std::span<char*> arguments) {
+    const auto options = ParseArguments(arguments);
+    if (!options)
+        return ShowUsage();
+    const BakeResult result = BakeContent(*options);
+    Report(result.diagnostics, options->contentFolder);
+    return result.diagnostics.Errors().empty() ? 0 : 1;
+}
+
+int RunPublish(std::span<char*> arguments) {
+    const auto version = arguments.size() == 4 ? Orbek::ParseNumber<int>(arguments[2]) : std::nullopt;
+    if (!version)
+        return ShowUsage();
+    Publish({.bakedFolder = arguments[0], .siteFolder = arguments[1], .version = *version, .url = arguments[3]});
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto options = ParseArguments(std::span(argv, argc).subspan(1));
-    if (!options) {
-        fmt::print(stderr, "{}", Usage);
-        return 2;
-    }
+    const auto arguments = std::span(argv, argc).subspan(1);
     try {
-        const BakeResult result = BakeContent(*options);
-        Report(result.diagnostics, options->contentFolder);
-        return result.diagnostics.Errors().empty() ? 0 : 1;
+        const bool publishes = !arguments.empty() && std::string_view(arguments[0]) == "--publish";
+        return publishes ? RunPublish(arguments.subspan(1)) : RunBake(arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "orbek-bake: {}\n", error.what());
         return 1;

@@ -2,14 +2,15 @@
 
 #include "core/assets/AssetUtility.h"
 #include "core/startup/GameEntry.h"
+#include "core/util/GameJsonHelper.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Properties.h"
 #include "framework/localization/LocalizationManager.h"
-
-#include <nlohmann/json.hpp>
+#include "framework/resources/ResourceManager.h"
+#include "framework/updates/ResourceUpdater.h"
 
 namespace Orbek {
 
@@ -23,9 +24,8 @@ std::string ReadText(const std::string& assetPath) {
     return Files::Read(Assets::Locate(assetPath)).value_or("");
 }
 
-std::shared_ptr<ObjectTemplate> ReadTemplate(const Properties& properties, std::string_view key) {
-    std::string assetPath;
-    return properties.Read(key, assetPath) ? Assets::Load<ObjectTemplate>(assetPath) : nullptr;
+std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {
+    return assetPath.empty() ? nullptr : Assets::Load<ObjectTemplate>(assetPath);
 }
 
 } // namespace
@@ -33,8 +33,26 @@ std::shared_ptr<ObjectTemplate> ReadTemplate(const Properties& properties, std::
 void BuiltinDataComponent::Configure(const Properties& properties) {
     properties.Read("buildInfo", buildInfoName);
     properties.Read("defaultDictionary", defaultDictionaryName);
-    m_UpdateResourceFormTemplate = ReadTemplate(properties, "updateResourceFormTemplate");
-    m_AgreementFormTemplate = ReadTemplate(properties, "agreementFormTemplate");
+    properties.Read("updateResourceFormTemplate", updateResourceFormAsset);
+    properties.Read("agreementFormTemplate", agreementFormAsset);
+    LoadTemplates();
+}
+
+void BuiltinDataComponent::LoadTemplates() {
+    m_UpdateResourceFormTemplate = LoadTemplate(updateResourceFormAsset);
+    m_AgreementFormTemplate = LoadTemplate(agreementFormAsset);
+}
+
+void BuiltinDataComponent::OnCreate() {
+    if (GameEntry::Resource().Mode() == ResourceMode::Updatable) {
+        GameEntry::Resource().Updater().FilesReplaced.Connect(WhileAlive(), [this] { OnFilesReplaced(); });
+    }
+}
+
+void BuiltinDataComponent::OnFilesReplaced() {
+    LoadTemplates();
+    GameEntry::Localization().RemoveAllRawStrings();
+    ReadDictionary();
 }
 
 void BuiltinDataComponent::InitBuildInfo() {
@@ -43,9 +61,8 @@ void BuiltinDataComponent::InitBuildInfo() {
         Log::Info("Build info can not be found or empty.");
         return;
     }
-    try {
-        m_BuildInfo = nlohmann::json::parse(text).get<Orbek::BuildInfo>();
-    } catch (const nlohmann::json::exception&) {
+    m_BuildInfo = GameJsonHelper::ToObject<Orbek::BuildInfo>(text);
+    if (!m_BuildInfo) {
         Log::Warning("Parse build info failure.");
     }
 }

@@ -38,12 +38,17 @@ public:
 
 protected:
     void Configure(const Properties& properties) override;
+    void OnCreate() override;
 
 private:
     void ReadDictionary() const;
+    void LoadTemplates();
+    void OnFilesReplaced();
 
     std::string buildInfoName;
     std::string defaultDictionaryName;
+    std::string updateResourceFormAsset;
+    std::string agreementFormAsset;
     std::shared_ptr<ObjectTemplate> m_UpdateResourceFormTemplate;
     std::shared_ptr<ObjectTemplate> m_AgreementFormTemplate;
     std::optional<Orbek::BuildInfo> m_BuildInfo;

@@ -2,10 +2,12 @@
 
 #include "core/assets/LoadCaches.h"
 #include "core/entities/EntityExtension.h"
+#include "core/modules/ItemComponent.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/text/JsonLocallizationHelper.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/TypeRegistry.h"
@@ -16,11 +18,16 @@ namespace Orbek {
 // clang-format off
 Framework& GameEntry::Base() { return Framework::Get(); }
 ConfigManager& GameEntry::Config() { return Base().config; }
+DataNode& GameEntry::DataNode() { return Base().dataNode; }
 DataTableManager& GameEntry::DataTable() { return Base().dataTable; }
+Debugger& GameEntry::Debugger() { return Base().debugger; }
+DownloadManager& GameEntry::Download() { return Base().download; }
 EntityManager& GameEntry::Entity() { return Base().entity; }
 EventPool& GameEntry::Event() { return Base().event; }
+Assets& GameEntry::FileSystem() { return Assets::Get(); }
 FsmManager& GameEntry::Fsm() { return Base().fsm; }
 LocalizationManager& GameEntry::Localization() { return Base().localization; }
+Http& GameEntry::Network() { return Http::Get(); }
 ObjectPoolManager& GameEntry::ObjectPool() { return Base().objectPool; }
 ProcedureManager& GameEntry::Procedure() { return Base().procedure; }
 ResourceManager& GameEntry::Resource() { return Base().resource; }
@@ -46,6 +53,7 @@ void GameEntry::OnCreate() {
 
 void GameEntry::InitCustomComponents() {
     builtinData = GetNode().GetComponentInChildren<BuiltinDataComponent>();
+    item = GetNode().GetComponentInChildren<ItemComponent>();
     data = GetNode().GetComponentInChildren<DataComponent>();
 }
 

@@ -6,12 +6,18 @@
 
 namespace Orbek {
 
+class Assets;
 class BuiltinDataComponent;
 class ConfigManager;
+class DataNode;
 class DataTableManager;
+class Debugger;
+class DownloadManager;
 class EntityManager;
 class Framework;
 class FsmManager;
+class Http;
+class ItemComponent;
 class LocalizationManager;
 class ObjectPoolManager;
 class ProcedureManager;
@@ -28,11 +34,16 @@ class GameEntry : public Component, public Service<GameEntry> {
 public:
     static Framework& Base();
     static ConfigManager& Config();
+    static Orbek::DataNode& DataNode();
     static DataTableManager& DataTable();
+    static Orbek::Debugger& Debugger();
+    static DownloadManager& Download();
     static EntityManager& Entity();
     static EventPool& Event();
+    static Assets& FileSystem();
     static FsmManager& Fsm();
     static LocalizationManager& Localization();
+    static Http& Network();
     static ObjectPoolManager& ObjectPool();
     static ProcedureManager& Procedure();
     static ResourceManager& Resource();
@@ -43,6 +54,7 @@ public:
     static WebRequestManager& WebRequest();
 
     static BuiltinDataComponent& BuiltinData() { return *Get().builtinData; }
+    static ItemComponent& Item() { return *Get().item; }
     static DataComponent& Data() { return *Get().data; }
 
 protected:
@@ -57,6 +69,7 @@ private:
     std::vector<std::string> procedureNames;
     std::string entranceProcedure;
     BuiltinDataComponent* builtinData = nullptr;
+    ItemComponent* item = nullptr;
     DataComponent* data = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetUtility.h"
 #include "core/assets/LoadCaches.h"
+#include "core/modules/ItemComponent.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/startup/GameEntry.h"
@@ -9,6 +10,7 @@
 #include "core/startup/StartupKeys.h"
 #include "core/startup/UIUpdateResourceForm.h"
 #include "core/text/LocalizationText.h"
+#include "data/managers/DataItem.h"
 #include "data/managers/DataSound.h"
 #include "data/managers/DataUI.h"
 #include "data/profile/DataPlayer.h"
@@ -41,6 +43,17 @@ void AddUIGroups() {
     }
 }
 
+void AddItemGroups() {
+    for (const Data::ItemGroupData* group : GameEntry::Data().GetData<Data::DataItem>().GetAllItemGroupData()) {
+        const DRPoolParam* pool = group->PoolParamData;
+        if (!pool) {
+            throw FrameworkException("Item group '{0}' has no pool parameters.", group->Name);
+        }
+        GameEntry::Item().AddItemGroup(group->Name, pool->InstanceAutoReleaseInterval, pool->InstanceCapacity,
+                                       pool->InstanceExpireTime, pool->InstancePriority);
+    }
+}
+
 void AddSoundGroups() {
     for (const Data::SoundGroupData* group : GameEntry::Data().GetData<Data::DataSound>().GetAllSoundGroupData()) {
         GameEntry::Sound().AddSoundGroup(
@@ -52,6 +65,7 @@ void AddSoundGroups() {
 void SetComponents() {
     GameEntry::Data().LoadAllData();
     AddUIGroups();
+    AddItemGroups();
     AddSoundGroups();
 }
 

@@ -4,6 +4,9 @@
 
 namespace Orbek {
 
+/// The resources without which the game does not start.
+inline constexpr std::string_view StartupResourceGroup = "0";
+
 /// Keys of `GameEntry::Setting()`.
 namespace SettingKey {
 
@@ -19,6 +22,15 @@ namespace ProcedureKey {
 
 /// The row of the Scene table that `ProcedureLoadingScene` loads.
 inline constexpr std::string_view NextSceneId = "NextSceneId";
+
+/// From the version check to the update of the version list.
+inline constexpr std::string_view VersionListLength = "VersionListLength";
+inline constexpr std::string_view VersionListHashCode = "VersionListHashCode";
+inline constexpr std::string_view VersionListZipLength = "VersionListZipLength";
+inline constexpr std::string_view VersionListZipHashCode = "VersionListZipHashCode";
+
+/// From the resource check to the update of the resources.
+inline constexpr std::string_view UpdateResourceCount = "UpdateResourceCount";
 
 } // namespace ProcedureKey
 } // namespace Orbek

@@ -23,6 +23,7 @@ void UIUpdateResourceForm::Configure(const Properties& properties) {
     m_ProgressSlider = properties.FindComponent<Slider>("progressSlider");
     progressPanel = properties.FindNode("progressPanel");
     failurePanel = properties.FindNode("failurePanel");
+    updateFailurePanel = properties.FindNode("updateFailurePanel");
 }
 
 void UIUpdateResourceForm::OnUpdate() {
@@ -38,6 +39,13 @@ void UIUpdateResourceForm::SetProgress(float progress) {
 void UIUpdateResourceForm::ShowFailure() {
     progressPanel->SetActive(false);
     failurePanel->SetActive(true);
+}
+
+void UIUpdateResourceForm::ShowUpdateFailure() {
+    if (UIUpdateResourceForm* form = Find()) {
+        form->progressPanel->SetActive(false);
+        form->updateFailurePanel->SetActive(true);
+    }
 }
 
 } // namespace Orbek

@@ -16,6 +16,8 @@ public:
     void SetProgress(float progress);
     /// Tells the player, in place of the progress, that the game cannot start. A failed load does so by itself.
     void ShowFailure();
+    /// The same on the topmost copy, if there is one, with advice for an update that did not arrive.
+    static void ShowUpdateFailure();
 
 protected:
     void Configure(const Properties& properties) override;
@@ -25,6 +27,7 @@ private:
     Slider* m_ProgressSlider = nullptr;
     Node* progressPanel = nullptr;
     Node* failurePanel = nullptr;
+    Node* updateFailurePanel = nullptr;
 };
 
 } // namespace Orbek

@@ -2,6 +2,7 @@
 
 #include "engine/base/Lifetime.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,6 +33,11 @@ public:
         for (const Listener& listener : *current)
             if (listener.lifetime.Alive())
                 listener.callback(args...);
+    }
+
+    bool HasListeners() const {
+        return listeners &&
+               std::ranges::any_of(*listeners, [](const Listener& listener) { return listener.lifetime.Alive(); });
     }
 
     void Clear() { listeners.reset(); }

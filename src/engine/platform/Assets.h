@@ -63,6 +63,8 @@ public:
 
     /// Forgets an asset; it goes when its last user lets go of it.
     static void Release(const std::string& assetPath);
+    /// For when the files have changed: what is loaded stays as it is for its users, and is loaded anew for the next.
+    static void ReleaseAll() { Get().cache.clear(); }
 
 private:
     using Maker = std::shared_ptr<void> (*)(const std::string&);

@@ -1,6 +1,6 @@
 #include "engine/render/Texture.h"
 
-#include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,10 +8,10 @@
 namespace Orbek {
 namespace {
 
-Bitmap Decode(const std::string& assetPath, int width, int height) {
-    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Assets::ReadBytes(assetPath));
+Bitmap Decode(const std::filesystem::path& file, int width, int height) {
+    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Files::Read(file).value_or(""));
     if (!bitmap || bitmap->width != width || bitmap->height != height)
-        throw std::runtime_error("'" + assetPath + "' is not the picture that its atlas describes");
+        throw std::runtime_error("'" + file.string() + "' is not the picture that its atlas describes");
     return std::move(*bitmap);
 }
 
@@ -23,7 +23,7 @@ Bitmap Desaturated(Bitmap bitmap) {
 
 } // namespace
 
-Texture::Texture(std::string path, int columns, int rows) : assetPath(std::move(path)), width(columns), height(rows) {}
+Texture::Texture(std::filesystem::path path, int columns, int rows) : file(std::move(path)), width(columns), height(rows) {}
 
 Texture::Texture(Bitmap bitmap) : width(bitmap.width), height(bitmap.height), written(true), pixels(std::move(bitmap)) {}
 
@@ -47,7 +47,7 @@ void Texture::Write(const Bitmap& patch, int left, int top) {
 
 const Texture& Texture::Gray() const {
     if (!gray) {
-        gray = std::make_unique<Texture>(assetPath, width, height);
+        gray = std::make_unique<Texture>(file, width, height);
         gray->grayOf = this;
     }
     return *gray;
@@ -60,7 +60,7 @@ Bitmap& Texture::Pixels() const {
         pixels = Desaturated(grayOf->Pixels());
         grayOf->ReleasePixels();
     } else {
-        pixels = Decode(assetPath, width, height);
+        pixels = Decode(file, width, height);
     }
     return pixels;
 }

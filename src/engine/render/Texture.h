@@ -2,8 +2,8 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <filesystem>
 #include <memory>
-#include <string>
 
 namespace Orbek {
 
@@ -11,8 +11,9 @@ namespace Orbek {
 /// decodes one.
 class Texture {
 public:
-    /// A PNG of the asset tree whose size is known from its index.
-    Texture(std::string assetPath, int width, int height);
+    /// A PNG whose size is known from its index. By file, not by asset path: an update that arrives before the first
+    /// draw must not pair the old index with the new picture.
+    Texture(std::filesystem::path file, int width, int height);
     /// A writable texture.
     explicit Texture(Bitmap pixels);
     Texture(const Texture&) = delete;
@@ -39,7 +40,7 @@ private:
     void ReleasePixels() const;
     void MarkRowsChanged(int top, int count);
 
-    std::string assetPath;
+    std::filesystem::path file;
     int width;
     int height;
     bool written = false;

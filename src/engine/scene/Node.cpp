@@ -170,6 +170,16 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
+void Node::RemoveComponent(Component& component) {
+    component.SetEnabled(false);
+    if (std::exchange(component.created, false))
+        component.OnDestroy();
+    const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+    assert(place != components.end());
+    removedComponents.push_back(std::move(*place));
+    components.erase(place);
+}
+
 void Node::CreateComponents() {
     for (std::size_t i = 0; i < children.size();) {
         Node* child = children[i].get();

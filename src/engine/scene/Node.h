@@ -83,6 +83,8 @@ public:
     }
     /// The component is created, and activated if the node is, before this returns.
     Component& AddComponent(std::unique_ptr<Component> component);
+    /// The component ends here. Its memory stays with the node, because the lifetimes it handed out are the node's.
+    void RemoveComponent(Component& component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     template <class T>
@@ -196,6 +198,7 @@ private:
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
 
+    std::vector<std::unique_ptr<Component>> removedComponents;
     std::string name;
     std::string tag;
     std::string layer;

@@ -14,6 +14,12 @@ int FsmBase::GetData(std::string_view name) const {
     return found->second;
 }
 
+int FsmBase::TakeData(std::string_view name) {
+    const int value = GetData(name);
+    RemoveData(name);
+    return value;
+}
+
 void FsmBase::RemoveData(std::string_view name) {
     data.erase(std::string(name));
 }

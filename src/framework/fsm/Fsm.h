@@ -35,6 +35,8 @@ public:
     int GetData(std::string_view name) const;
     bool HasData(std::string_view name) const { return data.contains(name); }
     void RemoveData(std::string_view name);
+    /// Gets and removes.
+    int TakeData(std::string_view name);
 
 private:
     friend class FsmManager;

@@ -36,6 +36,7 @@ public:
     bool ParseData(std::string_view dictionary);
     /// False for an empty key and for one that has a text already.
     bool AddRawString(std::string key, std::string text);
+    void RemoveAllRawStrings() { texts.clear(); }
 
     bool HasString(std::string_view key) const { return texts.contains(key); }
     /// The key itself when there is no such text.

@@ -1,5 +1,7 @@
 #include "framework/pools/ObjectPool.h"
 
+#include <tuple>
+
 namespace Orbek {
 
 Node* ObjectPool::Spawn(const std::string& assetName) {
@@ -32,25 +34,47 @@ void ObjectPool::Update(float realElapseSeconds) {
     }
 }
 
-std::vector<ObjectPool::Idle>* ObjectPool::FindOldest() {
-    std::vector<Idle>* oldest = nullptr;
-    for (auto& [assetName, idle] : idleByAsset) {
-        if (!idle.empty() && (!oldest || idle.front().since < oldest->front().since)) {
-            oldest = &idle;
-        }
-    }
-    return oldest;
+ObjectPool::Care& ObjectPool::CareFor(Node& instance) {
+    std::erase_if(cares, [](const Care& care) { return !care.instance; });
+    const auto found = std::ranges::find(cares, &instance, [](const Care& care) { return care.instance.Get(); });
+    return found != cares.end() ? *found : cares.emplace_back(Care{instance});
+}
+
+ObjectPool::Care ObjectPool::CareOf(const Node& instance) const {
+    const auto found = std::ranges::find(cares, &instance, [](const Care& care) { return care.instance.Get(); });
+    return found != cares.end() ? *found : Care{};
 }
 
 void ObjectPool::ReleaseUnneeded() {
-    while (std::vector<Idle>* idle = FindOldest()) {
-        const Idle oldest = idle->front();
-        if (IdleCount() <= params.capacity && now - oldest.since < params.expireTime) {
+    struct Candidate {
+        bool fresh;
+        int priority;
+        double since;
+        std::string assetName;
+        Node* instance;
+    };
+    std::vector<Candidate> candidates;
+    for (auto& [assetName, idle] : idleByAsset) {
+        std::erase_if(idle, [](const Idle& one) { return !one.instance; });
+        for (const auto& [instance, since] : idle) {
+            if (const Care care = CareOf(*instance); !care.locked) {
+                candidates.push_back({now - since < params.expireTime, care.priority.value_or(params.priority), since,
+                                      assetName, instance.Get()});
+            }
+        }
+    }
+    std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return std::tuple(c.fresh, c.priority, c.since); });
+
+    for (const Candidate& candidate : candidates) {
+        if (candidate.fresh && IdleCount() <= params.capacity) {
             return;
         }
-        idle->erase(idle->begin());
-        if (oldest.instance) {
-            oldest.instance->Destroy();
+        std::erase_if(idleByAsset[candidate.assetName],
+                      [&](const Idle& one) { return one.instance.Get() == candidate.instance; });
+        if (release) {
+            release(candidate.assetName, *candidate.instance);
+        } else {
+            candidate.instance->Destroy();
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/scene/Node.h"
 
 #include <deque>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace Orbek {
 
@@ -16,18 +18,32 @@ struct PoolParams {
     int capacity = std::numeric_limits<int>::max();
     /// Real seconds after which an idle instance does not.
     float expireTime = std::numeric_limits<float>::infinity();
+    /// That of every instance which was given none of its own.
+    int priority = 0;
 };
 
 /// Keeps hidden copies of templates for their next use. The scene still owns them.
 class ObjectPool {
 public:
-    explicit ObjectPool(PoolParams poolParams) : params(poolParams) {}
+    using Releaser = std::function<void(const std::string& assetName, Node& instance)>;
+
+    /// Without a `releaser`, an instance that is no longer needed is simply destroyed.
+    ObjectPool(PoolParams poolParams, std::string poolName, Releaser releaser)
+        : params(poolParams), name(std::move(poolName)), release(std::move(releaser)) {}
+
+    const std::string& Name() const { return name; }
+    PoolParams& Params() { return params; }
 
     /// The idle instance of that asset that was used last; null when there is none.
     Node* Spawn(const std::string& assetName);
     void Unspawn(const std::string& assetName, Node& instance);
 
     int IdleCount() const;
+
+    /// A locked instance is never released. Both settings outlast the instance's present use.
+    void SetLocked(Node& instance, bool locked) { CareFor(instance).locked = locked; }
+    /// Over capacity, the instances of the lowest priority go first, and among them the one idle longest.
+    void SetPriority(Node& instance, int priority) { CareFor(instance).priority = priority; }
 
     void Update(float realElapseSeconds);
 
@@ -37,11 +53,20 @@ private:
         double since;
     };
 
-    /// The list whose first instance has been idle longest; null when nothing is idle.
-    std::vector<Idle>* FindOldest();
+    struct Care {
+        Handle<Node> instance;
+        bool locked = false;
+        std::optional<int> priority{};
+    };
+
+    Care& CareFor(Node& instance);
+    Care CareOf(const Node& instance) const;
     void ReleaseUnneeded();
 
     PoolParams params;
+    std::string name;
+    Releaser release;
+    std::vector<Care> cares;
     OrderedMap<std::string, std::vector<Idle>> idleByAsset;
     double now = 0;
     double lastRelease = 0;
@@ -50,7 +75,7 @@ private:
 /// Owns the object pools and ages them.
 class ObjectPoolManager {
 public:
-    ObjectPool& CreatePool(PoolParams params = {}) { return pools.emplace_back(params); }
+    ObjectPool& CreatePool(PoolParams params = {}, std::string name = {}, ObjectPool::Releaser releaser = {}) { return pools.emplace_back(params, std::move(name), std::move(releaser)); }
 
     void Update(float realElapseSeconds) {
         for (ObjectPool& pool : pools) {

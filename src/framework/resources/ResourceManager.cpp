@@ -2,8 +2,31 @@
 
 #include "engine/platform/Log.h"
 #include "framework/FrameworkException.h"
+#include "framework/updates/ResourceUpdater.h"
 
 namespace Orbek {
+
+ResourceManager::ResourceManager(ResourceMode resourceMode, EventPool& events, DownloadManager& downloads)
+    : mode(resourceMode) {
+    if (mode == ResourceMode::Updatable) {
+        updater = std::make_unique<ResourceUpdater>(*this, events, downloads);
+    }
+}
+
+ResourceManager::~ResourceManager() = default;
+
+ResourceUpdater& ResourceManager::Updater() {
+    if (!updater) {
+        throw FrameworkException("Resources are updated only in the updatable resource mode.");
+    }
+    return *updater;
+}
+
+void ResourceManager::ReportUpdates() {
+    if (updater) {
+        updater->Report();
+    }
+}
 
 void ResourceManager::InitResources(std::function<void()> onComplete) {
     const auto check = [onComplete = std::move(onComplete)] {
@@ -15,8 +38,9 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
     Request(check, LogFailureOf("Assets"));
 }
 
-void ResourceManager::Request(std::function<void()> load, FailureCallback onFailure) {
-    pending.push_back({std::move(load), std::move(onFailure)});
+void ResourceManager::Request(std::function<void()> load, FailureCallback onFailure, int priority) {
+    const auto place = std::ranges::upper_bound(pending, priority, std::greater(), &PendingLoad::priority);
+    pending.insert(place, {std::move(load), std::move(onFailure), priority});
 }
 
 void ResourceManager::Update() {
@@ -26,7 +50,11 @@ void ResourceManager::Update() {
             request.load();
         } catch (const std::exception& error) {
             ++failureCount;
-            request.onFailure(error.what());
+            try {
+                request.onFailure(error.what());
+            } catch (const std::exception& unhandled) {
+                Log::Error("{0}", unhandled.what());
+            }
         }
     }
     finishing.clear();

@@ -8,6 +8,10 @@
 
 namespace Orbek {
 
+class DownloadManager;
+class EventPool;
+class ResourceUpdater;
+
 enum class ResourceMode {
     /// The assets shipped with the game.
     Package = 1,
@@ -23,7 +27,8 @@ class ResourceManager {
 public:
     using FailureCallback = std::function<void(const std::string& errorMessage)>;
 
-    explicit ResourceManager(ResourceMode resourceMode) : mode(resourceMode) {}
+    ResourceManager(ResourceMode resourceMode, EventPool& events, DownloadManager& downloads);
+    ~ResourceManager();
 
     ResourceMode Mode() const { return mode; }
 
@@ -33,6 +38,9 @@ public:
 
     /// Makes sure that the shipped assets are there.
     void InitResources(std::function<void()> onComplete);
+
+    /// Throws outside the updatable mode.
+    ResourceUpdater& Updater();
 
     /// Without `onFailure`, a failure is logged as an error.
     template <class T>
@@ -44,24 +52,28 @@ public:
 
     void UnloadAsset(const std::string& assetName) { Assets::Release(assetName); }
 
-    /// Queues any kind of load; it fails by throwing.
-    void Request(std::function<void()> load, FailureCallback onFailure);
+    /// Queues any kind of load; it fails by throwing. One of a higher priority overtakes those that are waiting.
+    void Request(std::function<void()> load, FailureCallback onFailure, int priority = 0);
 
     /// How many loads have failed since the start.
     int FailureCount() const { return failureCount; }
 
     void Update();
+    /// After the events have been delivered, so that the end of an update is heard after its last download.
+    void ReportUpdates();
 
 private:
     struct PendingLoad {
         std::function<void()> load;
         FailureCallback onFailure;
+        int priority;
     };
 
     static FailureCallback LogFailureOf(std::string assetName);
 
     ResourceMode mode;
     std::string variant;
+    std::unique_ptr<ResourceUpdater> updater;
     std::vector<PendingLoad> pending;
     std::vector<PendingLoad> finishing;
     int failureCount = 0;

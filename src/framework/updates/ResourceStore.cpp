@@ -1,0 +1,125 @@
+#include "framework/updates/ResourceStore.h"
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Version.h"
+#include "framework/FrameworkException.h"
+
+#include <set>
+
+namespace Orbek {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<VersionList> ReadList(const fs::path& path) {
+    const auto text = Files::Read(path);
+    try {
+        return text ? std::optional(VersionList::Parse(*text)) : std::nullopt;
+    } catch (const std::exception& error) {
+        Log::Warning("Can not read '{0}': {1}.", path.string(), error.what());
+        return std::nullopt;
+    }
+}
+
+void Write(const fs::path& path, std::string_view bytes) {
+    if (const std::error_code error = Files::Replace(path, bytes)) {
+        throw FrameworkException("Can not write '{0}': {1}", path.string(), error.message());
+    }
+}
+
+bool Holds(const fs::path& path, const PackedFile& file) {
+    const auto bytes = Files::Read(path);
+    return bytes && file.Describes(*bytes);
+}
+
+} // namespace
+
+ResourceStore::ResourceStore(fs::path folder)
+    : filesFolder(folder / "files"), latestFile(folder / "latest.json"),
+      // A newer program starts from its own shipped files, not from what an older one installed.
+      installedFile(folder / fmt::format("installed-{0}.json", ApplicationVersion())), latest(ReadList(latestFile)) {
+    if (const auto installed = ReadList(installedFile)) {
+        if (auto whole = OverlayFor(*installed)) {
+            overlay = std::move(*whole);
+            RemoveUnlistedFiles();
+        } else {
+            Log::Warning("Resource version '{0}' is damaged; starting from the shipped files.", installed->version);
+        }
+    }
+    Assets::Get().SetOverlay([this](std::string_view assetPath) {
+        const auto found = overlay.find(assetPath);
+        return found == overlay.end() ? std::nullopt : std::optional(found->second);
+    });
+}
+
+ResourceStore::~ResourceStore() {
+    Assets::Get().SetOverlay({});
+}
+
+void ResourceStore::SetLatest(VersionList list) {
+    Write(latestFile, list.ToText());
+    latest = std::move(list);
+}
+
+void ResourceStore::Add(const PackedFile& file, std::string_view plainBytes) {
+    Write(filesFolder / file.PlainName(), plainBytes);
+}
+
+bool ResourceStore::Install(const VersionList& list) {
+    auto next = OverlayFor(list);
+    if (!next) {
+        throw FrameworkException("A file of resource version '{0}' has gone missing", list.version);
+    }
+    if (const std::string text = list.ToText(); Files::Read(installedFile) != text) {
+        Write(installedFile, text);
+    }
+    if (*next == overlay) {
+        return false;
+    }
+    overlay = std::move(*next);
+    Assets::ReleaseAll();
+    return true;
+}
+
+bool ResourceStore::IsShipped(const ResourceInfo& resource) {
+    return Holds(Assets::Get().Root() / resource.name, resource.file);
+}
+
+bool ResourceStore::IsDownloaded(const PackedFile& file) const {
+    return Holds(filesFolder / file.PlainName(), file);
+}
+
+std::optional<ResourceStore::Overlay> ResourceStore::OverlayFor(const VersionList& list) const {
+    Overlay newer;
+    for (const ResourceInfo& resource : list.resources) {
+        if (IsShipped(resource)) {
+            continue;
+        }
+        if (!IsDownloaded(resource.file)) {
+            return std::nullopt;
+        }
+        newer.emplace(resource.name, filesFolder / resource.file.PlainName());
+    }
+    return newer;
+}
+
+void ResourceStore::RemoveUnlistedFiles() const {
+    std::set<fs::path> listed;
+    for (const auto& [name, file] : overlay) {
+        listed.insert(file);
+    }
+    if (latest) {
+        for (const ResourceInfo& resource : latest->resources) {
+            listed.insert(filesFolder / resource.file.PlainName());
+        }
+    }
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(filesFolder, ignored)) {
+        if (!listed.contains(entry.path())) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
+}
+
+} // namespace Orbek

@@ -1,0 +1,167 @@
+#include "framework/updates/ResourceUpdater.h"
+
+#include "engine/platform/DataDirectory.h"
+#include "engine/platform/Log.h"
+#include "framework/FrameworkException.h"
+#include "framework/events/EventPool.h"
+#include "framework/resources/DownloadManager.h"
+#include "framework/resources/ResourceManager.h"
+#include "framework/updates/ResourceUpdateEvents.h"
+
+namespace Orbek {
+namespace {
+
+bool BelongsTo(const ResourceInfo& resource, std::string_view groupName) {
+    return std::ranges::count(resource.groups, groupName) > 0;
+}
+
+std::size_t DownloadLimit(const PackedFile& file) {
+    return static_cast<std::size_t>(std::clamp(file.zipLength, 0, PackedFile::MaxLength));
+}
+
+/// Throws when the download failed or is not the announced file.
+std::string PlainBytesOf(const PackedFile& file, const HttpResponse& response) {
+    if (!response.Succeeded()) {
+        throw FrameworkException("{0}", response.error);
+    }
+    return file.Unpack(response.body);
+}
+
+} // namespace
+
+ResourceUpdater::ResourceUpdater(const ResourceManager& resourceManager, EventPool& eventPool,
+                                 DownloadManager& downloadManager)
+    : resources(resourceManager), events(eventPool), downloads(downloadManager),
+      store(DataDirectory::File("resources")) {}
+
+std::string ResourceUpdater::AddressOf(const PackedFile& file) const {
+    return updatePrefixUri + (updatePrefixUri.ends_with('/') ? "" : "/") + file.ZipName();
+}
+
+CheckVersionListResult ResourceUpdater::CheckVersionList(int internalResourceVersion) const {
+    const bool isCurrent = store.Latest() && store.Latest()->version == internalResourceVersion;
+    return isCurrent ? CheckVersionListResult::Updated : CheckVersionListResult::NeedUpdate;
+}
+
+void ResourceUpdater::UpdateVersionList(const PackedFile& list, UpdateVersionListCallbacks callbacks) {
+    const std::string address = AddressOf(list);
+    downloads.AddDownload({.url = address, .maxBytes = DownloadLimit(list)}, [=, this](const HttpResponse& response) {
+        try {
+            store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
+        } catch (const std::exception& error) {
+            return callbacks.onFailure(address, error.what());
+        }
+        callbacks.onSuccess(address);
+    });
+}
+
+void ResourceUpdater::CheckResources(std::function<void()> onComplete) {
+    wanted = store.Latest() ? store.Latest()->ForVariant(resources.CurrentVariant()) : VersionList{};
+    readyNames.clear();
+    for (const ResourceInfo& resource : wanted.resources) {
+        if (store.Has(resource)) {
+            readyNames.insert(resource.name);
+        }
+    }
+    // A group can be complete without a download: after a return to an older release, or a run that ended just short
+    // of installing it. Should that fail, the release that was in effect still is.
+    InstallReadyGroups();
+    reports.push_back(std::move(onComplete));
+}
+
+std::optional<ResourceGroup> ResourceUpdater::GetResourceGroup(std::string_view name) const {
+    ResourceGroup group;
+    for (const ResourceInfo& resource : wanted.resources) {
+        if (!BelongsTo(resource, name)) {
+            continue;
+        }
+        ++group.TotalCount;
+        group.TotalLength += resource.file.length;
+        group.TotalZipLength += resource.file.zipLength;
+        if (readyNames.contains(resource.name)) {
+            ++group.ReadyCount;
+            group.ReadyLength += resource.file.length;
+        }
+    }
+    return group.TotalCount > 0 ? std::optional(group) : std::nullopt;
+}
+
+void ResourceUpdater::UpdateResources(std::string_view groupName, std::function<void(bool)> onComplete) {
+    if (openDownloads > 0) {
+        throw FrameworkException("Another resource group is being updated.");
+    }
+    onUpdateComplete = std::move(onComplete);
+    anyDownloadFailed = false;
+    for (const ResourceInfo& resource : wanted.resources) {
+        if (BelongsTo(resource, groupName) && !readyNames.contains(resource.name)) {
+            ++openDownloads;
+            Download(resource, 0);
+        }
+    }
+    if (openDownloads == 0) {
+        FinishUpdate();
+    }
+}
+
+void ResourceUpdater::Download(const ResourceInfo& resource, int retryCount) {
+    events.Fire<ResourceUpdateStartEventArgs>(this, resource.name, resource.file.zipLength);
+    const auto onProgress = [this, name = resource.name](std::size_t received) {
+        events.Fire<ResourceUpdateChangedEventArgs>(this, name, static_cast<int>(received));
+    };
+    downloads.AddDownload(
+        {.url = AddressOf(resource.file), .maxBytes = DownloadLimit(resource.file), .onProgress = onProgress},
+        [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); });
+}
+
+void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response) {
+    try {
+        store.Add(resource.file, PlainBytesOf(resource.file, response));
+        readyNames.insert(resource.name);
+        events.Fire<ResourceUpdateSuccessEventArgs>(this, resource.name, resource.file.zipLength);
+    } catch (const std::exception& error) {
+        events.Fire<ResourceUpdateFailureEventArgs>(this, resource.name, AddressOf(resource.file), retryCount,
+                                                    TotalRetryCount, error.what());
+        if (retryCount < TotalRetryCount) {
+            return Download(resource, retryCount + 1);
+        }
+        anyDownloadFailed = true;
+    }
+    if (--openDownloads == 0) {
+        FinishUpdate();
+    }
+}
+
+void ResourceUpdater::FinishUpdate() {
+    const bool success = !anyDownloadFailed && InstallReadyGroups();
+    reports.push_back([success, onComplete = std::move(onUpdateComplete)] { onComplete(success); });
+}
+
+bool ResourceUpdater::InstallReadyGroups() {
+    std::set<std::string_view> incomplete;
+    for (const ResourceInfo& resource : wanted.resources) {
+        if (!readyNames.contains(resource.name)) {
+            incomplete.insert(resource.groups.begin(), resource.groups.end());
+        }
+    }
+    VersionList ready{wanted.version, {}};
+    std::ranges::copy_if(wanted.resources, std::back_inserter(ready.resources), [&](const ResourceInfo& resource) {
+        return std::ranges::any_of(resource.groups, [&](const auto& group) { return !incomplete.contains(group); });
+    });
+    try {
+        if (!ready.resources.empty() && store.Install(ready)) {
+            FilesReplaced.Emit();
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("Can not install resource version '{0}': {1}.", wanted.version, error.what());
+        return false;
+    }
+}
+
+void ResourceUpdater::Report() {
+    for (const auto& report : std::exchange(reports, {})) {
+        report();
+    }
+}
+
+} // namespace Orbek

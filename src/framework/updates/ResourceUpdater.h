@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "framework/updates/ResourceStore.h"
+
+#include <cstdint>
+#include <set>
+
+namespace Orbek {
+
+class DownloadManager;
+class EventPool;
+class ResourceManager;
+struct HttpResponse;
+
+enum class CheckVersionListResult { Updated, NeedUpdate };
+
+struct UpdateVersionListCallbacks {
+    std::function<void(const std::string& downloadUri)> onSuccess;
+    std::function<void(const std::string& downloadUri, const std::string& errorMessage)> onFailure;
+};
+
+/// How much of a group of resources is on the device.
+struct ResourceGroup {
+    int TotalCount = 0;
+    int ReadyCount = 0;
+    std::int64_t TotalLength = 0;
+    std::int64_t ReadyLength = 0;
+    std::int64_t TotalZipLength = 0;
+
+    bool Ready() const { return ReadyCount == TotalCount; }
+};
+
+/// The resource service's updatable mode: brings the version list, then groups of resources, up to date from a static
+/// web server. A group takes effect as a whole, once all of it is there. No callback runs inside the call that asked.
+class ResourceUpdater {
+public:
+    /// How often a failed download is tried again.
+    static constexpr int TotalRetryCount = 3;
+
+    /// Emitted when other files have taken effect, for those who loaded something before.
+    Signal<> FilesReplaced;
+
+    ResourceUpdater(const ResourceManager& resourceManager, EventPool& eventPool, DownloadManager& downloadManager);
+
+    void SetUpdatePrefixUri(std::string uri) { updatePrefixUri = std::move(uri); }
+
+    CheckVersionListResult CheckVersionList(int internalResourceVersion) const;
+    void UpdateVersionList(const PackedFile& list, UpdateVersionListCallbacks callbacks);
+
+    /// Finds out which resources of the version list, in the current variant, are on the device.
+    void CheckResources(std::function<void()> onComplete);
+    /// As of the last check and the downloads since. Nothing when no resource belongs to the group.
+    std::optional<ResourceGroup> GetResourceGroup(std::string_view name) const;
+
+    /// Downloads what the group lacks and reports on it with the events of ResourceUpdateEvents.h. One group at a time.
+    void UpdateResources(std::string_view groupName, std::function<void(bool success)> onComplete);
+
+    /// Runs the completion callbacks that are due.
+    void Report();
+
+private:
+    std::string AddressOf(const PackedFile& file) const;
+    void Download(const ResourceInfo& resource, int retryCount);
+    void OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response);
+    void FinishUpdate();
+    /// False, with an error in the log, when that fails.
+    bool InstallReadyGroups();
+
+    const ResourceManager& resources;
+    EventPool& events;
+    DownloadManager& downloads;
+    ResourceStore store;
+    std::string updatePrefixUri;
+
+    VersionList wanted;
+    std::set<std::string> readyNames;
+
+    int openDownloads = 0;
+    bool anyDownloadFailed = false;
+    std::function<void(bool)> onUpdateComplete;
+    std::vector<std::function<void()>> reports;
+};
+
+} // namespace Orbek

@@ -1,0 +1,86 @@
+#include "bake/Publisher.h"
+
+#include "framework/releases/VersionInfo.h"
+#include "framework/releases/VersionList.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+namespace Orbek::Bake {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr std::string_view BuildInfoAsset = "Assets/GameMain/Configs/BuildInfo.txt";
+
+/// These describe the installed program, or are opened by the browser as a folder.
+bool StaysAsShipped(std::string_view name) {
+    return name == BuildInfoAsset || name == "Assets/GameMain/Configs/Deployment.json" ||
+           name.starts_with("Assets/GameMain/Pages/");
+}
+
+std::string Read(const fs::path& path) {
+    std::string bytes(fs::file_size(path), '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("cannot read " + path.string());
+    return bytes;
+}
+
+void Replace(const fs::path& path, std::string_view bytes) {
+    const fs::path pending = fs::path(path) += ".tmp";
+    if (!std::ofstream(pending, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
+        throw std::runtime_error("cannot write " + path.string());
+    fs::rename(pending, path);
+}
+
+PackedFile AddToSite(const fs::path& site, std::string_view bytes) {
+    const Packed packed = Pack(bytes);
+    Replace(site / packed.file.ZipName(), packed.zipBytes);
+    return packed.file;
+}
+
+/// "Logo@zh-cn.png" is the variant "zh-cn" of "Logo.png".
+ResourceInfo Describe(fs::path asset, const PackedFile& file) {
+    const std::string stem = asset.stem().string();
+    std::string variant;
+    if (const size_t mark = stem.rfind('@'); mark != std::string::npos) {
+        variant = stem.substr(mark + 1);
+        asset.replace_filename(stem.substr(0, mark) + asset.extension().string());
+    }
+    return {asset.generic_string(), variant, {"0"}, file};
+}
+
+std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
+    std::set<fs::path> assets;
+    for (const auto& entry : fs::recursive_directory_iterator(bakedFolder / "Assets")) {
+        const fs::path asset = entry.path().lexically_relative(bakedFolder);
+        if (entry.is_regular_file() && !StaysAsShipped(asset.generic_string()))
+            assets.insert(asset);
+    }
+    return assets;
+}
+
+} // namespace
+
+void Publish(const PublishOptions& options) {
+    const auto build = nlohmann::json::parse(Read(options.bakedFolder / BuildInfoAsset));
+    fs::create_directories(options.siteFolder);
+
+    VersionList list{options.version, {}};
+    for (const fs::path& asset : AssetsIn(options.bakedFolder))
+        list.resources.push_back(Describe(asset, AddToSite(options.siteFolder, Read(options.bakedFolder / asset))));
+    const PackedFile listFile = AddToSite(options.siteFolder, list.ToText());
+
+    const VersionInfo info{.LatestGameVersion = build.at("GameVersion"),
+                           .InternalGameVersion = build.at("InternalGameVersion"),
+                           .InternalResourceVersion = options.version,
+                           .UpdatePrefixUri = options.url,
+                           .VersionListLength = listFile.length,
+                           .VersionListHashCode = listFile.hashCode,
+                           .VersionListZipLength = listFile.zipLength,
+                           .VersionListZipHashCode = listFile.zipHashCode};
+    Replace(options.siteFolder / "version.json", nlohmann::json(info).dump(2) + '\n');
+}
+
+} // namespace Orbek::Bake
