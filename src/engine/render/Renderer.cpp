@@ -97,7 +97,7 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     Copy& copy = copies[&texture];
     const bool changed = texture.changedBottom > texture.changedTop;
     // A picture from a file has mipmaps, which a partial update would leave stale.
-    if (copy.original.expired() || (changed && !texture.assetPath.empty())) {
+    if (copy.original.expired() || (changed && !texture.file.empty())) {
         copy = {texture.identity, Create(texture)};
     } else if (changed) {
         const SDL_Rect rows{0, texture.changedTop, texture.Width(), texture.changedBottom - texture.changedTop};
@@ -116,7 +116,7 @@ SdlPtr<SDL_Texture> Renderer::Create(const Texture& texture) {
     SDL_UpdateTexture(copy.get(), nullptr, bitmap.pixels.data(), bitmap.Pitch());
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-    if (!texture.assetPath.empty())
+    if (!texture.file.empty())
         AddMipmaps(Device(), copy.get());
     texture.ReleasePixels();
     return copy;
