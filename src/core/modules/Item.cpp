@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 
+#include <utility>
+
 namespace Orbek {
 
 template <class Body>
