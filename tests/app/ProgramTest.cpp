@@ -79,6 +79,11 @@ TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {
     EXPECT_EQ(second["totalPlayNum"], 2);
 }
 
+TEST_F(ProgramTest, AWidePlaytestShowsThePortraitScreenThatAWindowWould) {
+    const auto answers = Script("wait 1\nresize 507x900\nwait 1\nui\nresize 1400x900\nwait 1\nui\n");
+    EXPECT_EQ(answers.at(6), answers.at(3));
+}
+
 TEST(TickPacerTest, KeepsRealTimeButNeverOwesMoreThanAFewTicks) {
     using Seconds = TickPacer::Seconds;
     TickPacer pacer;

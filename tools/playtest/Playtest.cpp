@@ -4,6 +4,7 @@
 #include "data/managers/DataUI.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -69,6 +70,7 @@ void DescribeWidgetsBelow(const Node& parent, std::vector<WidgetInfo>& widgets) 
 Playtest::Playtest(EngineOptions startOptions) : options(std::move(startOptions)) {
     if (!options.virtualStart)
         options.virtualStart = ParseDateTime("2026-03-10T12:00:00");
+    options.screenSize = Window::ScreenAreaIn(options.screenSize).Size();
     game.emplace(options);
 }
 
@@ -166,9 +168,9 @@ void Playtest::MoveClock(double seconds) {
     Clock::Get().Advance(std::chrono::round<TimeSpan>(std::chrono::duration<double>(seconds)));
 }
 
-void Playtest::Resize(glm::ivec2 pixels) {
-    options.screenSize = pixels;
-    Screen::Get().Resize(pixels);
+void Playtest::Resize(glm::ivec2 windowPixels) {
+    options.screenSize = Window::ScreenAreaIn(windowPixels).Size();
+    Screen::Get().Resize(options.screenSize);
     Tick();
 }
 

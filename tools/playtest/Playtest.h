@@ -70,7 +70,8 @@ public:
 
     void Shot(const std::filesystem::path& file);
     static void MoveClock(double seconds);
-    void Resize(glm::ivec2 pixels);
+    /// As with the size in the options, the screen is the portrait part that a window of this size would show.
+    void Resize(glm::ivec2 windowPixels);
     /// Shuts down and starts again on the same data directory, at the time the clock has reached.
     void Restart();
 

@@ -28,9 +28,8 @@ std::vector<int> GetBossIdList(const Data::DataUnit& dataUnit) {
 LevelControl::LevelControl(LevelManager& levelManager, CameraControl& cameraControl)
     : battlefield(levelManager, cameraControl), entityLoader("Orbek.LevelControl"),
       dataLevel(GameEntry::Data().GetData<Data::DataLevel>()),
-      dataPlayer(GameEntry::Data().GetData<Data::DataPlayer>()),
-      dataUnit(GameEntry::Data().GetData<Data::DataUnit>()), dataCard(GameEntry::Data().GetData<Data::DataCard>()),
-      bossIdList(GetBossIdList(dataUnit)),
+      dataPlayer(GameEntry::Data().GetData<Data::DataPlayer>()), dataUnit(GameEntry::Data().GetData<Data::DataUnit>()),
+      dataCard(GameEntry::Data().GetData<Data::DataCard>()), bossIdList(GetBossIdList(dataUnit)),
       dungeonRespawnInterval(GameEntry::Config().GetFloat("dungeon_respawn_interval") / 1000),
       dungeonRespawnTimer(dungeonRespawnInterval) {}
 
@@ -80,28 +79,29 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
 }
 
 void LevelControl::LoadLevelByInitData() {
+    SetLevelBattlingData();
+    if (IsLevelType(LevelType::MainLine)) {
+        LoadMainLineLevelData();
+    } else if (IsLevelType(LevelType::Dungeon)) {
+        InitDungeonEventBattleMap();
+    } else if (IsLevelType(LevelType::Boss) && !dataPlayer.userData.isBossLevel) {
+        ResetOurUnitPosition();
+        InitBossEventMainLineBattleMap();
+    }
+}
+
+/// Clears the last level away. Our units stay.
+void LevelControl::SetLevelBattlingData() {
     levelInPlay.End();
     RemoveAllEnemies();
     levelBattlingData.currentDefeatEnemyCount = 0;
     levelBattlingData.isWin = false;
     bossHasArrived = false;
+}
 
-    const LevelInitData& level = levelInitData;
-    switch (level.currentLevelType) {
-    case LevelType::MainLine:
-        GameEntry::Event().Fire<MainLineBattleLevelTitleChangeEventArgs>(this, level.currentMainLineEpisodeLevel);
-        InitBattleMap(level.currentMainLineEpisodeLevel, level.currentMainLineEpisode);
-        break;
-    case LevelType::Dungeon:
-        InitDungeonEventBattleMap();
-        break;
-    case LevelType::Boss:
-        if (!dataPlayer.userData.isBossLevel) {
-            ResetOurUnitPosition();
-            InitBattleMap(level.currentSpecialLevelMainLineLevel, level.currentSpecialLevelTier);
-        }
-        break;
-    }
+void LevelControl::LoadMainLineLevelData() {
+    GameEntry::Event().Fire<MainLineBattleLevelTitleChangeEventArgs>(this, levelInitData.currentMainLineEpisodeLevel);
+    InitBattleMap();
 }
 
 void LevelControl::SetLevelBattleData() {

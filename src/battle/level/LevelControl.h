@@ -107,6 +107,8 @@ public:
     void DeathRay();
     void SuperUnit();
     void Inferno();
+    /// Has no effect.
+    void HeroMode() {}
 
     // What entities ask: LevelControlQueries.cpp
 
@@ -149,6 +151,8 @@ private:
     }
 
     void LoadLevelByInitData();
+    void SetLevelBattlingData();
+    void LoadMainLineLevelData();
     void SetLevelBattleData();
     void EndRun();
     void ResetLevel();
@@ -168,11 +172,14 @@ private:
     Data::LevelOurUnitNumData* StatisticsOf(int unitId) const;
 
     std::vector<Data::GridCell> PrepareMap(int levelId, int episode, int spareRows);
-    void InitBattleMap(int levelId, int episode);
+    void LayOutMainLineMap(int levelId, int episode);
+    void InitBattleMap();
+    void InitBossEventMainLineBattleMap();
     void InitDungeonEventBattleMap();
     void SpawnDungeonEnemy();
     void SpawnBoss(Vec2 startPos);
     void ResetOurUnitPosition();
+    void ResetDungeonLevelOutUnitPosition();
     Vec2 OurEntryPoint() const;
 
     void OnEnemyDied(int serialId);
@@ -183,12 +190,14 @@ private:
     void UpdateDungeonLevelData();
     void BossEventBattleResultJudgement();
     void SwitchBossEventMainLineLevel();
+    void SwitchBossEventBossLevel();
     void WinEventLevel();
     void StartNextLevel(bool isWin);
     void ReportPassedLevel(int level, int episode, const std::string& levelType) const;
 
     void LevelLoseSettlement();
-    void SettleUnfinishedEvent();
+    void MainLineLevelLoseSettlement();
+    void DungeonLevelLoseSettlement();
     void OpenSettlementForm(bool isWin, int battleCoinCount);
     void OpenDungeonLevelSettlementForm(bool isWin, EventReward reward);
 

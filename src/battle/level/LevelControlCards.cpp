@@ -24,7 +24,7 @@ void LevelControl::BuildCardTriggers() {
     const OrderedMap<EnumCard, CardTriggers::Action> cardTriggers{
         {EnumCard::StunChance, [this] { StunChance(); }}, {EnumCard::Resurrection, [this] { Resurrection(); }},
         {EnumCard::DeathRay, [this] { DeathRay(); }},     {EnumCard::SuperUnit, [this] { SuperUnit(); }},
-        {EnumCard::Inferno, [this] { Inferno(); }},       {EnumCard::HeroMode, [] {}},
+        {EnumCard::Inferno, [this] { Inferno(); }},       {EnumCard::HeroMode, [this] { HeroMode(); }},
     };
     CardTriggers& skills = levelBattlingData.cardSkills;
     for (const auto& [id, effect] : dataPlayer.GetAllCardSkillEffect()) {

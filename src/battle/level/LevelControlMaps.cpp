@@ -55,11 +55,11 @@ std::vector<GridCell> LevelControl::PrepareMap(int levelId, int episode, int spa
     battlefield.LayOut(Battlefield::Extent::Of(grid), spareRows, episodeRow.Map);
     // After a resize of the window the army may be standing outside the new field.
     if (battlefield.Bounds() != lastField)
-        ResetOurUnitPosition();
+        IsLevelType(LevelType::Dungeon) ? ResetDungeonLevelOutUnitPosition() : ResetOurUnitPosition();
     return grid;
 }
 
-void LevelControl::InitBattleMap(int levelId, int episode) {
+void LevelControl::LayOutMainLineMap(int levelId, int episode) {
     for (const GridCell& cell : PrepareMap(levelId, episode, RowsForOurArmy)) {
         const Vec2 center = battlefield.CalculateGridPos(cell.x, cell.y);
         if (cell.cellType == GridCell::SmallBrick)
@@ -69,6 +69,14 @@ void LevelControl::InitBattleMap(int levelId, int episode) {
         else if (cell.cellType == GridCell::Enemy)
             CreateEnemyUnit(RandomOf(currentLevelInitData.SourceEpisodeData->EnermyIds), center, EnemyType::Brick);
     }
+}
+
+void LevelControl::InitBattleMap() {
+    LayOutMainLineMap(levelInitData.currentMainLineEpisodeLevel, levelInitData.currentMainLineEpisode);
+}
+
+void LevelControl::InitBossEventMainLineBattleMap() {
+    LayOutMainLineMap(levelInitData.currentSpecialLevelMainLineLevel, levelInitData.currentSpecialLevelTier);
 }
 
 void LevelControl::InitDungeonEventBattleMap() {
@@ -102,14 +110,14 @@ void LevelControl::SpawnBoss(Vec2 startPos) {
     bossHasArrived = true;
 }
 
-/// In rows, or all in the middle of the dungeon.
 void LevelControl::ResetOurUnitPosition() {
     const UnitField& army = levelBattlingData.dicOurUnits;
     int index = 0;
-    army.ForEach([&](EntityUnitLogicBase& unit) {
-        unit.Teleport(IsLevelType(LevelType::Dungeon) ? OurEntryPoint()
-                                                      : battlefield.LineUpPosition(index++, army.Size()));
-    });
+    army.ForEach([&](EntityUnitLogicBase& unit) { unit.Teleport(battlefield.LineUpPosition(index++, army.Size())); });
+}
+
+void LevelControl::ResetDungeonLevelOutUnitPosition() {
+    levelBattlingData.dicOurUnits.ForEach([this](EntityUnitLogicBase& unit) { unit.Teleport(OurEntryPoint()); });
 }
 
 Vec2 LevelControl::OurEntryPoint() const {

@@ -147,14 +147,14 @@ void LevelControl::CountDungeonKill(int serialId) {
 
 void LevelControl::UpdateDungeonLevelData() {
     isBeginDungeonLevel = false;
-    ResetOurUnitPosition();
+    ResetDungeonLevelOutUnitPosition();
     WinEventLevel();
 }
 
 void LevelControl::BossEventBattleResultJudgement() {
     ResetOurUnitPosition();
     if (bossHasArrived)
-        WinEventLevel();
+        SwitchBossEventBossLevel();
     else
         SwitchBossEventMainLineLevel();
 }
@@ -165,6 +165,12 @@ void LevelControl::SwitchBossEventMainLineLevel() {
     ReportPassedLevel(map, levelInitData.currentSpecialLevelTier, "BossMainLevel");
     map = map < Data::LevelsPerEpisode ? map + 1 : 1;
     StartNextLevel(false);
+}
+
+void LevelControl::SwitchBossEventBossLevel() {
+    WinEventLevel();
+    if (IsRunning())
+        GameEntry::Event().Fire<BossLevelStateEventArgs>(this, false);
 }
 
 /// A dungeon level's enemies are all dead, or a boss is.
@@ -194,8 +200,6 @@ void LevelControl::WinEventLevel() {
     if (isBoss)
         dataPlayer.userData.isBossLevel = false;
     StartNextLevel(true);
-    if (isBoss)
-        event.Fire<BossLevelStateEventArgs>(this, false);
 }
 
 /// The display keeps `isWin` for the report that ends the run, where it says that a level of an event was won.

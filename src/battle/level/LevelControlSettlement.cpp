@@ -13,7 +13,7 @@ void LevelControl::PauseSettleLevel() {
         return;
     EndRun();
     if (!IsLevelType(LevelType::MainLine)) {
-        SettleUnfinishedEvent();
+        DungeonLevelLoseSettlement();
     } else if (levelBattlingData.battleCoinGot > 0) {
         ChangeBattleState(BattleState::Settlement);
         OpenSettlementForm(false, levelBattlingData.battleCoinGot);
@@ -25,9 +25,14 @@ void LevelControl::PauseSettleLevel() {
 void LevelControl::LevelLoseSettlement() {
     EndRun();
     ChangeBattleState(BattleState::Settlement);
-    if (!IsLevelType(LevelType::MainLine)) {
-        SettleUnfinishedEvent();
-    } else if (levelBattlingData.battleCoinGot > 0) {
+    if (IsLevelType(LevelType::MainLine))
+        MainLineLevelLoseSettlement();
+    else
+        DungeonLevelLoseSettlement();
+}
+
+void LevelControl::MainLineLevelLoseSettlement() {
+    if (levelBattlingData.battleCoinGot > 0) {
         Log::Info("battleCoinGot: {0}", levelBattlingData.battleCoinGot);
         OpenSettlementForm(false, levelBattlingData.battleCoinGot);
     } else {
@@ -35,8 +40,8 @@ void LevelControl::LevelLoseSettlement() {
     }
 }
 
-/// An event that ends early pays what its last won level is worth.
-void LevelControl::SettleUnfinishedEvent() {
+/// A dungeon or boss event that ends early pays what its last won level is worth.
+void LevelControl::DungeonLevelLoseSettlement() {
     const LevelType event = levelInitData.currentLevelType;
     const EventReward reward = LevelRewards::GetEventReward(event, levelInitData.Level() - 1, levelInitData.Episode());
     if (reward != EventReward{}) {

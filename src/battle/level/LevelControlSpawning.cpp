@@ -11,19 +11,6 @@
 #include "engine/platform/Log.h"
 
 namespace Orbek {
-namespace {
-
-std::optional<EnumEffectType> EffectOf(AttrUpgradeType upgrade) {
-    switch (upgrade) {
-    case AttrUpgradeType::Power: return EnumEffectType::Attack;
-    case AttrUpgradeType::Health: return EnumEffectType::MaxHealth;
-    case AttrUpgradeType::AtkSpeed: return EnumEffectType::AttackSpeed;
-    default: return std::nullopt;
-    }
-}
-
-} // namespace
-
 std::optional<int> LevelControl::CreateOurUnit(int unitId, bool isResurrection) {
     auto unit = BuildOurUnit(unitId);
     if (!unit || !IsRunning())
@@ -56,7 +43,7 @@ std::optional<int> LevelControl::CreateEnemyUnit(int unitId, Vec2 startPos, Enem
 }
 
 void LevelControl::UpdateBattlingEffect(int unitId, AttrUpgradeType attr, float value) {
-    const std::optional<EnumEffectType> key = EffectOf(attr);
+    const EnumEffectType* key = BattlingUnit::attrUpgradeType2EffectType.Find(attr);
     if (!key)
         return;
 

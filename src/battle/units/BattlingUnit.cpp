@@ -80,6 +80,12 @@ void Fold(const EffectDictionary& table, const Attribute<Value> (&attributes)[Si
 
 } // namespace
 
+const OrderedMap<AttrUpgradeType, EnumEffectType> BattlingUnit::attrUpgradeType2EffectType{
+    {AttrUpgradeType::Power, EnumEffectType::Attack},
+    {AttrUpgradeType::Health, EnumEffectType::MaxHealth},
+    {AttrUpgradeType::AtkSpeed, EnumEffectType::AttackSpeed},
+};
+
 BattlingUnit::BattlingUnit(const DRUnit& unitData)
     : BombArea(GameEntry::Config().GetFloat("research_unit_2_bomb_range")) {
     CopyRow(unitData, *this);
@@ -100,9 +106,12 @@ void BattlingUnit::SetIncreaseData(std::initializer_list<const EffectDictionary*
 
 float BattlingUnit::CalculateValue(float sourceValue, Effect cal) {
     switch (cal.type) {
-    case EnumEffectCalculateType::Add: return sourceValue + cal.value;
-    case EnumEffectCalculateType::Multi: return sourceValue * cal.value;
-    case EnumEffectCalculateType::Assignment: return cal.value;
+    case EnumEffectCalculateType::Add:
+        return sourceValue + cal.value;
+    case EnumEffectCalculateType::Multi:
+        return sourceValue * cal.value;
+    case EnumEffectCalculateType::Assignment:
+        return cal.value;
     }
     return 0;
 }

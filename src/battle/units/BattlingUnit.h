@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/GameEnums.h"
 #include "data/profile/Effect.h"
 
 #include <initializer_list>
@@ -15,6 +16,9 @@ struct BattlingUnit {
     /// Values of `CharacterType`.
     static constexpr int StandsToAttack = 1;
     static constexpr int Obstacle = 2;
+
+    /// The attribute that an upgrade bought with food raises; one more unit raises none.
+    static const OrderedMap<AttrUpgradeType, EnumEffectType> attrUpgradeType2EffectType;
 
     BattlingUnit() = default;
     explicit BattlingUnit(const DRUnit& unitData);

@@ -63,7 +63,7 @@ void EntityUnitLogicBase::OnShow(Reference* userData) {
 
     fsm = &GameEntry::Fsm()
                .CreateFsm<EntityUnitLogicBase, UnitPrepareState, UnitAnticipationState, UnitStrikeState,
-                          UnitRecoveryState>(*this);
+                          UnitRecoveryState, UnitAttackIntervalState>(*this);
     fsm->Start<UnitPrepareState>();
 }
 

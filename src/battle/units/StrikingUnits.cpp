@@ -125,8 +125,10 @@ void EntityUnitHealer::UpdateTargetEntity() {
 void EntityUnitHealer::OnAttackEvent() {
     ++atkEventCount;
     CountAttack();
-    if (EntityUnitLogicBase* patient = Target())
+    if (EntityUnitLogicBase* patient = Target()) {
         patient->BeHealed(Damage());
+        SoundExtension::PlaySound(UnitData().HitSoundID);
+    }
 }
 
 } // namespace Orbek

@@ -45,4 +45,9 @@ class UnitRecoveryState final : public UnitState {
     void Act(UnitFsm& fsm, EntityUnitLogicBase& owner) override;
 };
 
+/// A rest between two attacks. No kind of unit takes one, so nothing leads here.
+class UnitAttackIntervalState final : public UnitState {
+    void Act(UnitFsm&, EntityUnitLogicBase&) override {}
+};
+
 } // namespace Orbek

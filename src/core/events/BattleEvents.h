@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "framework/events/GameEvent.h"
 
+#include <any>
+
 namespace Orbek {
 
 // Requests to the battle procedure.
@@ -52,6 +54,7 @@ struct OpenMainFormSuccessEventArgs : GameEvent<OpenMainFormSuccessEventArgs> {}
 
 struct ChangeSceneEventArgs : GameEvent<ChangeSceneEventArgs> {
     int SceneId;
+    std::any UserData{};
 };
 
 // What happens on the battlefield.

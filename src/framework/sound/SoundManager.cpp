@@ -33,6 +33,7 @@ void SoundManager::SetGroupVolume(std::string_view name, float volume) {
 int SoundManager::PlaySound(const std::string& assetName, std::string_view groupName, const PlaySoundParams& params) {
     Group& group = GetGroup(groupName);
     const int serialId = ++lastSerialId;
+    requested.Emit(assetName, serialId);
     Agent* agent = ChooseAgent(group, params.priority);
     if (auto clip = agent ? Assets::Load<AudioClip>(assetName) : nullptr) {
         VoiceSettings settings = params.voice;

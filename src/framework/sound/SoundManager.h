@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Signal.h"
 
 #include <map>
 #include <string>
@@ -45,6 +46,9 @@ public:
     /// Does nothing when the sound has ended.
     void StopSound(int serialId, float fadeOutSeconds = 0.0f);
     bool IsPlaying(int serialId) const;
+
+    /// The asset name and the serial id of every sound that is asked for, whether or not its group has room.
+    Signal<std::string_view, int> requested;
 
 private:
     struct Agent {

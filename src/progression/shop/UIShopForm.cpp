@@ -1,5 +1,6 @@
 #include "progression/shop/UIShopForm.h"
 
+#include "core/events/PlayerEvents.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataShop.h"
 #include "data/profile/DataPlayer.h"
@@ -30,6 +31,7 @@ void UIShopForm::OnOpen(const std::any& userData) {
     Tracking::Instance().UIEvent("Open_ShopForm");
     AddOffer(EnumShop::Gems20, *gemContent);
     AddOffer(EnumShop::AdTicket1, *adTicketContent);
+    Subscribe<PlayerTicketSkipAdChangeEventArgs>(&UIShopForm::OnPlayerTicketSkipAdChange);
 }
 
 void UIShopForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
@@ -52,6 +54,11 @@ void UIShopForm::AddOffer(EnumShop row, Node& block) const {
     if (!cell)
         return Log::Info("无法获取组件！！！");
     cell->ConfigureCell(*offer);
+}
+
+void UIShopForm::OnPlayerTicketSkipAdChange() {
+    for (UIShopItemCell* cell : GetNode().GetComponentsInChildren<UIShopItemCell>())
+        cell->RefreshClaims();
 }
 
 Routine UIShopForm::ScrollToGems() {

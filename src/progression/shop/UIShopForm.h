@@ -25,6 +25,7 @@ protected:
 
 private:
     void AddOffer(EnumShop row, Node& block) const;
+    void OnPlayerTicketSkipAdChange();
     Routine ScrollToGems();
 
     std::shared_ptr<const ObjectTemplate> cellTemplate;

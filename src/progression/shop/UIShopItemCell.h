@@ -22,6 +22,8 @@ public:
 
     /// Once for each cell. Renews the offer's claims when the date has changed since they were last used.
     void ConfigureCell(const DRShop& offer);
+    /// Shows the claim that is on offer now, and what it costs.
+    void RefreshClaims();
 
 protected:
     void OnCreate() override;
@@ -32,7 +34,6 @@ private:
     void ShowGoods() const;
     void RenewFreeClaim();
     void RenewAdvertClaims() const;
-    void RefreshClaims();
 
     void OnFreeBtnClick();
     void OnAdBtnClick();

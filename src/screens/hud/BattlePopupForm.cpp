@@ -1,6 +1,7 @@
 #include "screens/hud/BattlePopupForm.h"
 
-#include "core/events/BattleEvents.h"
+#include "battle/level/LevelControl.h"
+#include "battle/level/ProcedureLevel.h"
 #include "engine/scene/Time.h"
 
 namespace Orbek {
@@ -8,17 +9,18 @@ namespace Orbek {
 void BattlePopupForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
     Time::SetScale(0);
-    Subscribe(&BattlePopupForm::OnBattleStateChanged);
+}
+
+void BattlePopupForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
+    // No event says so when a run is won to its last level: the state changes only after the settlement.
+    if (!ProcedureLevel::CurrentLevelControl()->IsRunning())
+        Close();
 }
 
 void BattlePopupForm::OnClose(bool isShutdown) {
     UGuiFormEx::OnClose(isShutdown);
     Time::SetScale(1);
-}
-
-void BattlePopupForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) {
-    if (event.StateAfterChange != BattleState::Battling)
-        Close();
 }
 
 } // namespace Orbek

@@ -4,16 +4,13 @@
 
 namespace Orbek {
 
-struct BattleStateChangedEventArgs;
-
 /// A popup over a running battle. Time stands still while it is open and runs again however it closes; it does not
 /// outlast the run.
 class BattlePopupForm : public UGuiFormEx {
 protected:
     void OnOpen(const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnClose(bool isShutdown) override;
-
-    virtual void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
 };
 
 } // namespace Orbek

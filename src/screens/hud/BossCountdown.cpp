@@ -15,7 +15,7 @@ BossCountdown::BossCountdown(Label& countdownText, const UIBattlingParam& curren
     ShowTimeLeft();
 }
 
-void BossCountdown::Update(float seconds) {
+void BossCountdown::UpdateBossLevelComingTime(float seconds) {
     if (bossLevelComingTime > 0)
         CountDown(seconds);
     else if (isLoadBossLevel || Hud::Player().userData.isBossLevel)

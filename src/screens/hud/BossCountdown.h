@@ -19,7 +19,7 @@ public:
     /// `currentLevel` is read when the time is up.
     BossCountdown(Label& countdownText, const UIBattlingParam& currentLevel);
 
-    void Update(float seconds);
+    void UpdateBossLevelComingTime(float seconds);
     /// Silences the warning and hides the text.
     void Stop();
 

@@ -12,6 +12,7 @@ void UIBattlePauseForm::OnOpen(const std::any& userData) {
     Widgets().Get<Button>("end_battle_btn").clicked.Connect(WhileOpen(), [this] { OnEndBtnClick(); });
     for (const std::string_view name : {"close_btn", "resume_btn"})
         Widgets().Get<Button>(name).clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
+    Subscribe<BattleStateChangedEventArgs>(&UIBattlePauseForm::OnBattleStateChanged);
 }
 
 void UIBattlePauseForm::OnClose(bool isShutdown) {

@@ -9,11 +9,11 @@ class UIBattlePauseForm final : public BattlePopupForm {
 protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown) override;
-    void OnBattleStateChanged(const BattleStateChangedEventArgs&) override { Close(); }
 
 private:
     void OnEndBtnClick();
     void OnCloseBtnClick() { Close(); }
+    void OnBattleStateChanged() { Close(); }
 };
 
 } // namespace Orbek

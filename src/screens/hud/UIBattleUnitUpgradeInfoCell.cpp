@@ -186,14 +186,16 @@ void UIBattleUnitUpgradeInfoCell::Buy(Upgrade& upgrade) {
 }
 
 void UIBattleUnitUpgradeInfoCell::Pay(Upgrade& upgrade) {
-    if (!isFreeUpgrade) {
-        GameEntry::Event().Fire<FoodDropEventArgs>(this, -upgrade.price, Vec2(0.0f));
-        return;
-    }
+    if (!isFreeUpgrade)
+        return FoodDecrease(upgrade.price);
     ++upgrade.freeUpgradeTime;
     // There is one free upgrade between all the rows.
     GameEntry::Event().Fire<BattleFormUnitFreeUpgradeEventArgs>(this, false);
     SetFreeUpgrade(false);
+}
+
+void UIBattleUnitUpgradeInfoCell::FoodDecrease(const BIorF& price) const {
+    GameEntry::Event().Fire<FoodDropEventArgs>(this, -price, Vec2(0.0f));
 }
 
 void UIBattleUnitUpgradeInfoCell::FinishSummonGuide() const {

@@ -59,6 +59,7 @@ private:
 
     void Buy(Upgrade& upgrade);
     void Pay(Upgrade& upgrade);
+    void FoodDecrease(const BIorF& price) const;
     void FinishSummonGuide() const;
 
     void RefreshNumbers(Upgrade& upgrade);

@@ -97,12 +97,12 @@ void UIBattlingForm::OnOpen(const std::any& userData) {
 void UIBattlingForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
     // A run that is won to its last level only pauses behind its settlement; the battle state changes later.
-    if (battle->IsPaused())
+    if (!battle->IsRunning())
         StopCountdown();
     if (chest)
         chest->Update(elapseSeconds);
     if (bossCountdown)
-        bossCountdown->Update(elapseSeconds);
+        bossCountdown->UpdateBossLevelComingTime(elapseSeconds);
     speedUp->Update();
 }
 
@@ -158,7 +158,8 @@ void UIBattlingForm::ShowKillCount() {
 
 void UIBattlingForm::UserGuide() {
     if (tallies.Food().f >= SummonHintFood && Hud::Player().CheckGuideShouldBeShow(GuideStep::SummonUnit))
-        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(*summonButton), GuideStep::SummonUnit);
+        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(*summonButton),
+                                                               GuideStep::SummonUnit);
 }
 
 void UIBattlingForm::OnPauseBtnClick() {

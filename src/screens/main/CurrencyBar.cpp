@@ -37,24 +37,24 @@ CurrencyBar::CurrencyBar(const UIBehavior& widgets, const Data::UserData& profil
                        &widgets.Get<Label>("red_bottle_anim_num")} {}
 
 void CurrencyBar::Open() {
-    events.Subscribe<PlayerCoinChangeEventArgs>(this, &CurrencyBar::OnCoinChange);
-    events.Subscribe<PlayerRedBottleChangeEventArgs>(this, &CurrencyBar::OnRedBottleChange);
-    events.Subscribe<PlayerDiamondChangeEventArgs>(this, &CurrencyBar::RefreshGems);
-    events.Subscribe<PlayerTicketSkipAdChangeEventArgs>(this, &CurrencyBar::RefreshTickets);
-    events.Subscribe<PlayerDungeonKeyChangeEventArgs>(this, &CurrencyBar::RefreshKeys);
+    events.Subscribe<PlayerCoinChangeEventArgs>(this, &CurrencyBar::OnPlayerCoinChange);
+    events.Subscribe<PlayerRedBottleChangeEventArgs>(this, &CurrencyBar::OnPlayerRedBottleChange);
+    events.Subscribe<PlayerDiamondChangeEventArgs>(this, &CurrencyBar::OnPlayerDiamondChange);
+    events.Subscribe<PlayerTicketSkipAdChangeEventArgs>(this, &CurrencyBar::OnPlayerAdTicketChange);
+    events.Subscribe<PlayerDungeonKeyChangeEventArgs>(this, &CurrencyBar::OnPlayerDungeonKeyChange);
     events.Subscribe(this, &CurrencyBar::OnBattleCoinChange);
     events.Subscribe(this, &CurrencyBar::OnBattleRedBottleChange);
     events.Subscribe(this, &CurrencyBar::OnBattleFoodChange);
     events.Subscribe(this, &CurrencyBar::OnAwardIconChange);
-    events.Subscribe(this, &CurrencyBar::OnIconArrived);
-    events.Subscribe(this, &CurrencyBar::OnCountStep);
+    events.Subscribe(this, &CurrencyBar::OnShopItemUIChange);
+    events.Subscribe(this, &CurrencyBar::OnCoinItemUIChange);
 }
 
 void CurrencyBar::ShowProfile() {
     ShowCoins();
-    RefreshGems();
-    RefreshTickets();
-    RefreshKeys();
+    OnPlayerDiamondChange();
+    OnPlayerAdTicketChange();
+    OnPlayerDungeonKeyChange();
 }
 
 void CurrencyBar::ShowCoins() {
@@ -64,17 +64,18 @@ void CurrencyBar::ShowCoins() {
 
 void CurrencyBar::ShowRedBottles() {
     coin.icon->SetSprite(CurrencyIcon(ItemType::REDBOTTLE));
-    OnRedBottleChange();
+    OnPlayerRedBottleChange();
 }
 
 void CurrencyBar::BeginRun(LevelType levelType, float startFood) {
-    inRun = true;
+    // Every level of a run comes through here, and what has been won so far must stay on show.
+    if (!std::exchange(inRun, true))
+        gem.amount->SetText("0");
     for (const FlyCounter* counter : {&flyingCoins, &flyingGems, &flyingRedBottles})
         counter->SetShown(false);
     coin.icon->SetSprite(CurrencyIcon(ItemType::Food));
     coin.amount->SetText(IntToString(static_cast<std::int64_t>(startFood)));
     gem.icon->SetSprite(CurrencyIcon(levelType == LevelType::MainLine ? ItemType::BATTLECOIN : ItemType::REDBOTTLE));
-    gem.amount->SetText("0");
 }
 
 void CurrencyBar::EndRun() {
@@ -83,37 +84,41 @@ void CurrencyBar::EndRun() {
     gem.amount->SetText(BigIntegerToString02(profile.gem));
 }
 
-void CurrencyBar::OnCoinChange() {
+void CurrencyBar::OnPlayerCoinChange() {
     coin.amount->SetText(IntStringUtility::BIorFToString3(profile.coinNum));
 }
 
-void CurrencyBar::OnRedBottleChange() {
+void CurrencyBar::OnPlayerRedBottleChange() {
     coin.amount->SetText(BigIntegerToString02(profile.redBottleNum));
 }
 
-void CurrencyBar::RefreshGems() {
+void CurrencyBar::OnPlayerDiamondChange() {
     if (!inRun)
         gem.amount->SetText(IntToString(profile.gem));
 }
 
-void CurrencyBar::RefreshTickets() {
+void CurrencyBar::OnPlayerAdTicketChange() {
     tickets.SetText(IntToString(profile.ticketSkipAd));
 }
 
-void CurrencyBar::RefreshKeys() {
+void CurrencyBar::OnPlayerDungeonKeyChange() {
     keys.SetText(IntToString(profile.dungeonKey));
 }
 
+// The tallies of a run's last kill can arrive after the news of its end.
 void CurrencyBar::OnBattleCoinChange(const BattleCoinChangeEventArgs& event) {
-    gem.amount->SetText(BigIntegerToString02(event.CurrentCoinNumSum.bi()));
+    if (inRun)
+        gem.amount->SetText(BigIntegerToString02(event.CurrentCoinNumSum.bi()));
 }
 
 void CurrencyBar::OnBattleRedBottleChange(const BattleRedBottleChangeEventArgs& event) {
-    gem.amount->SetText(BigIntegerToString02(event.CurrentRedBottleNumSum));
+    if (inRun)
+        gem.amount->SetText(BigIntegerToString02(event.CurrentRedBottleNumSum));
 }
 
 void CurrencyBar::OnBattleFoodChange(const BattleFoodChangeEventArgs& event) {
-    coin.amount->SetText(BigIntegerToString02(event.CurrentFoodNumSum.bi()));
+    if (inRun)
+        coin.amount->SetText(BigIntegerToString02(event.CurrentFoodNumSum.bi()));
 }
 
 void CurrencyBar::OnAwardIconChange(const MainFormAwardIconChangeEventArgs& event) {
@@ -127,24 +132,24 @@ void CurrencyBar::OnAwardIconChange(const MainFormAwardIconChangeEventArgs& even
     }
 }
 
-void CurrencyBar::OnIconArrived(const ItemUIChangeEventArgs& event) {
+void CurrencyBar::OnShopItemUIChange(const ItemUIChangeEventArgs& event) {
     switch (event.itemType) {
     case ItemType::COIN:
     case ItemType::Food:
     case ItemType::BattleGem:
         return;
     case ItemType::GEM:
-        return RefreshGems();
+        return OnPlayerDiamondChange();
     case ItemType::DUNGEONKEY:
-        return RefreshKeys();
+        return OnPlayerDungeonKeyChange();
     case ItemType::ADTICKET:
-        return RefreshTickets();
+        return OnPlayerAdTicketChange();
     default:
         return ReportWrongItemType();
     }
 }
 
-void CurrencyBar::OnCountStep(const ItemUIChangeEventArgs2& event) {
+void CurrencyBar::OnCoinItemUIChange(const ItemUIChangeEventArgs2& event) {
     const FlyCounter* counter = FlyCounterOf(event.itemType);
     if (!counter)
         return ReportWrongItemType();

@@ -47,17 +47,17 @@ private:
         void SetShown(bool shown) const;
     };
 
-    void OnCoinChange();
-    void OnRedBottleChange();
-    void RefreshGems();
-    void RefreshTickets();
-    void RefreshKeys();
+    void OnPlayerCoinChange();
+    void OnPlayerRedBottleChange();
+    void OnPlayerDiamondChange();
+    void OnPlayerAdTicketChange();
+    void OnPlayerDungeonKeyChange();
     void OnBattleCoinChange(const BattleCoinChangeEventArgs& event);
     void OnBattleRedBottleChange(const BattleRedBottleChangeEventArgs& event);
     void OnBattleFoodChange(const BattleFoodChangeEventArgs& event);
     void OnAwardIconChange(const MainFormAwardIconChangeEventArgs& event);
-    void OnIconArrived(const ItemUIChangeEventArgs& event);
-    void OnCountStep(const ItemUIChangeEventArgs2& event);
+    void OnShopItemUIChange(const ItemUIChangeEventArgs& event);
+    void OnCoinItemUIChange(const ItemUIChangeEventArgs2& event);
     const FlyCounter* FlyCounterOf(ItemType itemType) const;
 
     const Data::UserData& profile;

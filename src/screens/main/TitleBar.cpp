@@ -13,9 +13,9 @@ TitleBar::TitleBar(const UIBehavior& widgets)
     : singleTitle(widgets.Get<Label>("single_title")), doubleTitles(widgets.Get<Node>("double_titles")) {}
 
 void TitleBar::Open() {
-    events.Subscribe(this, &TitleBar::OnPageTitle);
-    events.Subscribe(this, &TitleBar::OnMainLineLevel);
-    events.Subscribe(this, &TitleBar::OnEventLevel);
+    events.Subscribe(this, &TitleBar::OnFormTitleChange);
+    events.Subscribe(this, &TitleBar::OnMainLineBattleLevelTitleChange);
+    events.Subscribe(this, &TitleBar::OnDungeonBattleLevelTitleChange);
     UseDoubleTitles(false);
 }
 
@@ -29,17 +29,17 @@ void TitleBar::UseDoubleTitles(bool value) {
     doubleTitles.SetActive(value);
 }
 
-void TitleBar::OnPageTitle(const MainFormTitleChangeEventArgs& event) {
+void TitleBar::OnFormTitleChange(const MainFormTitleChangeEventArgs& event) {
     if (event.SingleTitle.empty())
         return Log::Error("标题显示错误,param1 = {0}", event.SingleTitle);
     ShowSingle(GameEntry::Localization().GetString(event.SingleTitle));
 }
 
-void TitleBar::OnMainLineLevel(const MainLineBattleLevelTitleChangeEventArgs& event) {
+void TitleBar::OnMainLineBattleLevelTitleChange(const MainLineBattleLevelTitleChangeEventArgs& event) {
     ShowSingle(fmt::format("{0} {1}", Localized(TextId::UIMainForm_LevelTitle), event.CurrentLevel));
 }
 
-void TitleBar::OnEventLevel(const DungeonBattleLevelTitleChangeEventArgs& event) {
+void TitleBar::OnDungeonBattleLevelTitleChange(const DungeonBattleLevelTitleChangeEventArgs& event) {
     const bool isBoss = event.LevelType == LevelType::Boss;
     Log::Info("{0}", isBoss ? "Boss" : "Dungeon");
     const std::string name = Localized(isBoss ? TextId::UIMainForm_BossTitle : TextId::UIMainForm_DungeonTitle);

@@ -22,9 +22,9 @@ public:
     void UseDoubleTitles(bool value);
 
 private:
-    void OnPageTitle(const MainFormTitleChangeEventArgs& event);
-    void OnMainLineLevel(const MainLineBattleLevelTitleChangeEventArgs& event);
-    void OnEventLevel(const DungeonBattleLevelTitleChangeEventArgs& event);
+    void OnFormTitleChange(const MainFormTitleChangeEventArgs& event);
+    void OnMainLineBattleLevelTitleChange(const MainLineBattleLevelTitleChangeEventArgs& event);
+    void OnDungeonBattleLevelTitleChange(const DungeonBattleLevelTitleChangeEventArgs& event);
 
     Label& singleTitle;
     Node& doubleTitles;

@@ -57,7 +57,7 @@ void UIBattlePrepareForm::OnOpen(const std::any& userData) {
     nextButton->clicked.Connect(WhileOpen(), [this] { OnNextBtnClick(); });
     Widgets().Get<Button>("setting_btn").clicked.Connect(WhileOpen(), [this] { OnSettingsBtnClick(); });
     episodeDisplayNum = dataPlayer->userData.currentHighestEpisode;
-    RefreshEpisode();
+    UpdateCurrentEpisodeMap();
 
     GameEntry::Event().Fire<BattlePrepareFormToggleChangeEventArgs>(this);
     GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Battle, "",
@@ -78,10 +78,10 @@ void UIBattlePrepareForm::SetLanguage() {
 void UIBattlePrepareForm::Browse(int step) {
     SoundExtension::PlaySound(EnumSound::button);
     episodeDisplayNum += step;
-    RefreshEpisode();
+    UpdateCurrentEpisodeMap();
 }
 
-void UIBattlePrepareForm::RefreshEpisode() {
+void UIBattlePrepareForm::UpdateCurrentEpisodeMap() {
     RefreshIsland();
     SetLanguage();
     const float crown = NumericalValueUtility::EpisodeCrown(episodeDisplayNum);

@@ -28,7 +28,7 @@ private:
     void OnSettingsBtnClick();
 
     void Browse(int step);
-    void RefreshEpisode();
+    void UpdateCurrentEpisodeMap();
     void RefreshIsland();
     int HighestLevel() const;
 

@@ -58,8 +58,8 @@ void UIMainForm::OnOpen(const std::any& userData) {
     currencies->Open();
     titles->Open();
     Subscribe(&UIMainForm::OnBattleStateChanged);
-    Subscribe<BattlePrepareFormToggleChangeEventArgs>(&UIMainForm::SelectBattleTab);
-    Subscribe<PlayerGemsShortageEventArgs>(&UIMainForm::OnGemsShortage);
+    Subscribe<BattlePrepareFormToggleChangeEventArgs>(&UIMainForm::OnBattlePrepareFormToggleChange);
+    Subscribe<PlayerGemsShortageEventArgs>(&UIMainForm::OnPlayerGemsShortage);
     ConnectTabs();
     ConnectDebugButtons();
 

@@ -51,7 +51,8 @@ private:
     void OnToggleChanged(const MainTab& tab, bool isOn);
     void EnterTab(const MainTab& tab);
     void SelectBattleTab();
-    void OnGemsShortage();
+    void OnBattlePrepareFormToggleChange() { SelectBattleTab(); }
+    void OnPlayerGemsShortage();
     bool IsUnlocked(const MainTab& tab) const;
     void RefreshRedPoint(const MainTab& tab);
     void functionUnlockPoint(const TabLock& lock, bool unlocked);

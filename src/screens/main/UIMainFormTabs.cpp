@@ -98,7 +98,7 @@ void UIMainForm::SelectBattleTab() {
     ToggleOf(MainFormToggleType::Battle).SetOn(true);
 }
 
-void UIMainForm::OnGemsShortage() {
+void UIMainForm::OnPlayerGemsShortage() {
     dataPlayer->isGem = true;
     ToggleOf(MainFormToggleType::Shop).SetOn(true);
 }

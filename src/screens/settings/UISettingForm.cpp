@@ -29,6 +29,7 @@ constexpr float SlideSeconds = 0.2f;
 void UISettingForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
     dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    RateUSurl = Deployment::Text("storeUrl");
     Widgets().Bind(music.track, "ambinence_btn_bg");
     Widgets().Bind(music.knob, "ambinence_btn_img");
     Widgets().Bind(sounds.track, "sound_effect_btn_bg");
@@ -37,8 +38,7 @@ void UISettingForm::OnInit(const std::any& userData) {
 
 void UISettingForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
-    const std::string storePage = Deployment::Text("storeUrl");
-    Widgets().Get<Button>("rate_us_btn").SetInteractable(!storePage.empty());
+    Widgets().Get<Button>("rate_us_btn").SetInteractable(!RateUSurl.empty());
 
     OnClick("ambinence_switich_btn", [this] { OnAmbinenceSwitichClick(); });
     OnClick("sound_effect_switich_btn", [this] { OnSoundEffectClick(); });
@@ -50,9 +50,9 @@ void UISettingForm::OnOpen(const std::any& userData) {
         GameEntry::Localization().NextLanguage();
         ApplyLanguage();
     });
-    OnClick("rate_us_btn", [storePage] { Browser::Open(storePage); });
-    OnClick("privacy_btn", WebPages::OpenPrivacyPolicy);
-    Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { Close(); });
+    OnClick("rate_us_btn", [this] { OnRateusBtnClick(); });
+    OnClick("privacy_btn", OnPrivacyBtnClick);
+    Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
 
     isAnimeActive = false;
     ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, music);
@@ -73,6 +73,14 @@ void UISettingForm::OnAmbinenceSwitichClick() {
 
 void UISettingForm::OnSoundEffectClick() {
     Flip(dataPlayer->userData.isOpenSoundEffect, sounds, {"SFX", "SFX/UI"}, "SoundEffectSwitich");
+}
+
+void UISettingForm::OnRateusBtnClick() const {
+    Browser::Open(RateUSurl);
+}
+
+void UISettingForm::OnPrivacyBtnClick() {
+    WebPages::OpenPrivacyPolicy();
 }
 
 void UISettingForm::Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups,

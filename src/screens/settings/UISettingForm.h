@@ -26,11 +26,16 @@ private:
     void OnClick(std::string_view buttonName, std::function<void()> action);
     void OnAmbinenceSwitichClick();
     void OnSoundEffectClick();
+    void OnRateusBtnClick() const;
+    static void OnPrivacyBtnClick();
+    void OnCloseBtnClick() { Close(); }
     void Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups, const char* settingName);
     void ChangeSwitchState(bool isOn, Switch& view);
     void ApplyLanguage();
 
     Data::DataPlayer* dataPlayer = nullptr;
+    /// The store page; empty when there is none.
+    std::string RateUSurl;
     Switch music;
     Switch sounds;
     /// Whether the knobs slide; they jump while the form opens.

@@ -152,12 +152,14 @@ TEST_F(EventRunTest, ADungeonThatEndsInTheSecondBeforeItsWinStaysEnded) {
 TEST_F(EventRunTest, TheMapsBetweenBossesGoRoundAndPayNothing) {
     Start();
     StartRun(LevelType::Boss, 1, 1, 30);
+    EventRecorder<CoinDropEventArgs> coins(GameEntry::Event());
     WinField();
 
     EXPECT_EQ(Battle().levelInitData.currentSpecialLevelMainLineLevel, 1);
     EXPECT_EQ(Battle().levelInitData.Level(), 1);
     EXPECT_FALSE(Enemies().Empty());
     EXPECT_EQ(Profile().gem, 0);
+    EXPECT_TRUE(coins.events.empty());
 }
 
 TEST_F(EventRunTest, AMapClearedJustAsTheBossIsCalledIsNotAKilledBoss) {

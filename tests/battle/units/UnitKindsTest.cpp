@@ -74,6 +74,17 @@ TEST_F(UnitKindsTest, AWarriorSplashesTheNeighboursAndUsesUpItsStun) {
     EXPECT_FALSE(target.IsStunned());
 }
 
+TEST_F(UnitKindsTest, ABladeSplashesAndStunsWithEachCutThatIsDue) {
+    Fighter& target = PlaceDummy(Imp, At(0, 1));
+    Fighter& behind = Place(Brick, At(0, 1.6f));
+    Place(EnumUnit::Blade, At(0, -2), {{SplashDamage, 40}, {ResearchStunCD, 1}, {ResearchStunDuration, 5}});
+
+    ASSERT_TRUE(WaitForHit(target));
+    EXPECT_EQ(Lost(target), Power);
+    EXPECT_EQ(Lost(behind), 40);
+    EXPECT_TRUE(target.IsStunned());
+}
+
 TEST_F(UnitKindsTest, AStunnedFighterNeitherStrikesNorWalks) {
     for (const EnumUnit kind : {EnumUnit::Warrior, EnumUnit::Blade}) {
         ClearField();

@@ -1,8 +1,7 @@
 #include "data/managers/DataLevel.h"
 #include "engine/ui/InputField.h"
 #include "screens/hud/HudTest.h"
-
-#include <fstream>
+#include "support/Journal.h"
 
 namespace Orbek {
 namespace {
@@ -10,11 +9,7 @@ namespace {
 class HeadUpDisplayTest : public HudTest {
 protected:
     int TimesReported(std::string_view event) const {
-        std::ifstream journal(folder / "analytics.jsonl");
-        int count = 0;
-        for (std::string line; std::getline(journal, line);)
-            count += line.find(fmt::format("\"{0}\"", event)) != line.npos;
-        return count;
+        return static_cast<int>(JournalEvents(folder / "analytics.jsonl", event).size());
     }
 
     /// Waits for the boss and kills it.
@@ -39,6 +34,22 @@ TEST_F(HeadUpDisplayTest, ARunIsReportedOnceHoweverManyLevelsItHas) {
     EXPECT_EQ(TimesReported("MainLine_Start_Event"), 1);
     EXPECT_EQ(TimesReported("Pass_Level_Our_Unit_Power_Level_Event"), 1);
     EXPECT_EQ(TimesReported("MainLine_End_Event"), 1);
+}
+
+TEST_F(HeadUpDisplayTest, OnlyAWonLevelOfAnEventIsReportedAsAWin) {
+    Start();
+    StartRun();
+    WinField();
+    EndRun();
+    StartQuietRun(LevelType::Boss);
+    BeatBoss();
+    EndRun();
+
+    std::vector<bool> wins;
+    for (const auto& line : ReadJournal(folder / "analytics.jsonl"))
+        if (line["event"] == "MainLine_End_Event" || line["event"] == "Boss_End_Event")
+            wins.push_back(line["properties"]["is_win"]);
+    EXPECT_EQ(wins, (std::vector{false, true}));
 }
 
 TEST_F(HeadUpDisplayTest, ADungeonCountsKillsAfreshOnEachLevel) {
@@ -90,7 +101,12 @@ TEST_F(HeadUpDisplayTest, TimeRunsAgainHoweverThePauseEnds) {
     Start();
     StartQuietRun();
     const std::function<void()> waysOut[] = {[this] { Tap("resume_btn"); },
-                                             [this] { Tap("UIBattlePauseForm/close_btn"); }, [this] { EndRun(); }};
+                                             [this] { Tap("UIBattlePauseForm/close_btn"); },
+                                             [this] {
+                                                 Battle().ChangeBattleState(BattleState::Battling);
+                                                 Ticks(1);
+                                             },
+                                             [this] { EndRun(); }};
     for (const auto& leave : waysOut) {
         Tap("pause_btn");
         EXPECT_EQ(Time::Scale(), 0);
@@ -99,6 +115,34 @@ TEST_F(HeadUpDisplayTest, TimeRunsAgainHoweverThePauseEnds) {
         EXPECT_FALSE(IsOpen(EnumUIForm::UIBattlePauseForm));
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(HeadUpDisplayTest, NoPopupStaysOpenOverTheSettlementOfAWonEpisode) {
+    Start();
+    for (const char* button : {"pause_btn", "UnlockNewUnitButton"}) {
+        StartRun(LevelType::MainLine, 1, Data::LevelsPerEpisode);
+        SetFood(3000);
+        KillAll(Enemies());
+        // Pressed before the last death and released after it.
+        Ticks(1);
+        EXPECT_NE(game->Tap(button), "");
+        Wait(0.1);
+        EXPECT_EQ(Time::Scale(), 1) << button;
+        LeaveSettlement();
+    }
+}
+
+TEST_F(HeadUpDisplayTest, ADoubleTapOnGivingUpLeavesTheSettlementAlone) {
+    Start();
+    StartRun();
+    WinField();
+    Tap("pause_btn");
+    Wait(0.5);
+    const Rect button = Playtest::Widget("end_battle_btn")->rect;
+    Tap("end_battle_btn");
+    Wait(0.5);
+    for (const char* next : {"UISettlementForm/home_btn", "UISettlementForm/ad_btn"})
+        EXPECT_GT(Playtest::Widget(next)->rect.min.y, button.max.y) << next;
 }
 
 TEST_F(HeadUpDisplayTest, GivingUpSettlesEachRunOnce) {

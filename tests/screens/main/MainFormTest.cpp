@@ -20,6 +20,9 @@ TEST_F(MainFormTest, ALockedTabExplainsItselfOneTipAtATime) {
 
     game->Tap("dungeon_toggle");
     EXPECT_EQ(TextAt("fullTipsText"), "Reach episode 2 to unlock");
+    Wait(1.6);
+    game->Tap("upgrade_toggle");
+    EXPECT_EQ(TextAt("fullTipsText"), "Unlocks after battle 1");
     EXPECT_TRUE(IsOpen(EnumUIForm::UIBattlePrepareForm));
 }
 
@@ -76,6 +79,8 @@ TEST_F(MainFormTest, ARunTakesOverTheBarAndGivesItBack) {
     EXPECT_EQ(TextAt("level_title"), "Boss 3");
     EXPECT_EQ(TextAt("tier_title"), "Tier 2");
     EXPECT_EQ(TextAt("UIMainForm/gem_num"), "9") << "gems must not show under the red bottle";
+    WinField();
+    EXPECT_EQ(TextAt("UIMainForm/gem_num"), "9") << "the tally outlasts a level";
 
     Player().LastBattleType = LevelType::Boss;
     Fire<ChangeBattleStateEventArgs>(BattleState::Stop);
@@ -84,6 +89,14 @@ TEST_F(MainFormTest, ARunTakesOverTheBarAndGivesItBack) {
     EXPECT_TRUE(IsOpen(EnumUIForm::UIDungeonsForm));
     EXPECT_FALSE(IsShown("double_titles"));
     EXPECT_EQ(TextAt("UIMainForm/gem_num"), "150");
+}
+
+TEST_F(MainFormTest, AKillInTheRunsLastTickDoesNotOverwriteTheGems) {
+    Start({.profile = R"({"gem": 140})"});
+    StartRun();
+    Kill(*Enemies().Snapshot().front());
+    LoseArmy();
+    EXPECT_EQ(TextAt("UIMainForm/gem_num"), "140");
 }
 
 TEST_F(MainFormTest, AfterARunOnlyTheFirstNewTabIsPointedAt) {
