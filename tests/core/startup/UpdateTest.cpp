@@ -1,0 +1,331 @@
+#include "core/startup/UIUpdateResourceForm.h"
+#include "data/managers/DataUnit.h"
+#include "engine/platform/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Slider.h"
+#include "framework/Framework.h"
+#include "framework/releases/VersionList.h"
+#include "framework/updates/ResourceUpdateEvents.h"
+#include "support/BattleTest.h"
+#include "support/ChildProcess.h"
+#include "support/LoopbackServer.h"
+
+#include <boost/algorithm/string/replace.hpp>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <future>
+#include <mutex>
+
+namespace Orbek {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto UnitTable = "Assets/GameMain/DataTables/Unit.bytes";
+constexpr auto Dictionary = "Assets/GameMain/Localization/English/Dictionaries/Default.json";
+constexpr auto BuildInfoFile = "Assets/GameMain/Configs/BuildInfo.txt";
+constexpr auto Notice = "Assets/GameMain/Configs/Notice.txt";
+
+std::string Shipped(const char* asset) {
+    return Files::Read(Files::ExecutableDirectory() / asset).value();
+}
+
+/// The shipped table with another `BasePower` in its first row, the warrior's.
+std::string UnitTableWithPower(float power) {
+    std::string table = Shipped(UnitTable);
+    const std::string_view row = BinaryReader(table).ReadCountedBytes();
+    BinaryReader fields(row);
+    fields.Read7BitEncodedInt32();
+    for (int text = 0; text < 4; ++text)
+        fields.ReadCountedBytes();
+    fields.ReadSingle();
+    const auto offset = row.data() + row.size() - fields.Remaining() - table.data();
+    std::ranges::copy(std::bit_cast<std::array<char, 4>>(power), table.begin() + offset);
+    return table;
+}
+
+/// A game in the updatable mode, and a web server with what the bake has published.
+class UpdateTest : public BattleTest {
+protected:
+    using Fault = std::function<void(httplib::Response&)>;
+
+    /// A release with a new warrior and a new text. Gives the server's name for its table.
+    std::string Publish(int version, float warriorPower) {
+        const std::string table = UnitTableWithPower(warriorPower);
+        baked.Write(BuildInfoFile, Shipped(BuildInfoFile));
+        baked.Write(UnitTable, table);
+        baked.Write(Dictionary, boost::replace_all_copy(Shipped(Dictionary), "The update failed.",
+                                                        fmt::format("Release {} failed.", version)));
+        ChildProcess bake({ChildProcess::Built("orbek-bake"), "--publish", baked.Path(), site / "Android",
+                           std::to_string(version), server.Url("/Android")});
+        EXPECT_EQ(bake.Finish(), 0) << bake.Errors();
+        return Pack(table).file.ZipName();
+    }
+
+    /// From now on the answer for that file passes through `newFault`.
+    void Break(std::string file, Fault newFault) {
+        const std::lock_guard lock(mutex);
+        brokenFile = std::move(file);
+        fault = std::move(newFault);
+    }
+    std::vector<std::string> TakeRequests() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(requests, {});
+    }
+
+    static std::string Config(const std::string& host) {
+        return R"({"resourceMode": "updatable", "CheckVersionUrl": ")" + host + R"(/{0}/version.json"})";
+    }
+    bool Until(const std::function<bool()>& done) {
+        return TickUntil([&] { game->Tick(); }, done);
+    }
+    /// Runs until the update is over, and says whether it went well.
+    bool Finish() {
+        Until([] { return Procedure() == "ProcedurePreload" || IsShown("UIUpdateResourceForm/update_failure"); });
+        return Procedure() == "ProcedurePreload";
+    }
+    bool Update() {
+        Launch({.config = Config(server.Url())});
+        return Finish();
+    }
+
+    static std::string Procedure() { return GameEntry::Procedure().CurrentProcedureName(); }
+    static float Progress() {
+        return UIUpdateResourceForm::Find()->GetNode().GetComponentInChildren<Slider>()->Value();
+    }
+    /// Whether both the files in effect and the texts are that release's.
+    static bool IsInEffect(int version, float warriorPower) {
+        const std::string text = GameEntry::Localization().GetString("UIUpdateResourceForm_update_failure_text");
+        return Assets::ReadBytes(UnitTable) == UnitTableWithPower(warriorPower) &&
+               text.starts_with(fmt::format("Release {} ", version));
+    }
+
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        const auto bytes = Files::Read(site / request.path.substr(1));
+        response.status = bytes ? 200 : 404;
+        response.body = bytes.value_or("");
+        std::unique_lock lock(mutex);
+        requests.push_back(request.path);
+        const Fault spoil = request.path.ends_with(brokenFile) ? fault : nullptr;
+        lock.unlock();
+        if (spoil)
+            spoil(response);
+    }
+
+    /// Sends half of the body, runs `between`, and sends the rest if that says so.
+    static Fault InTwoHalves(std::function<bool()> between) {
+        return [between](httplib::Response& response) {
+            const std::string body = std::exchange(response.body, {});
+            response.set_content_provider(
+                body.size(), "application/zlib", [=](size_t, size_t, httplib::DataSink& sink) {
+                    const std::size_t half = body.size() / 2;
+                    return sink.write(body.data(), half) && between() && sink.write(&body[half], body.size() - half);
+                });
+        };
+    }
+    /// Holds the second half back until `gate` is set or goes.
+    static Fault HeldBackBy(std::promise<void>& gate) {
+        return InTwoHalves([opened = gate.get_future().share()] {
+            opened.wait();
+            return true;
+        });
+    }
+
+    TempDirectory baked;
+    TempDirectory site;
+    std::mutex mutex;
+    std::string brokenFile;
+    Fault fault;
+    std::vector<std::string> requests;
+    LoopbackServer server{[this](httplib::Server& routes) {
+        routes.Get(".*", [this](const auto& request, auto& response) { Serve(request, response); });
+    }};
+};
+
+TEST_F(UpdateTest, AGameOneVersionBehindFetchesWhatChangedShowsProgressAndPlaysWithIt) {
+    fs::copy(Files::ExecutableDirectory() / "Assets", baked / "Assets", fs::copy_options::recursive);
+    std::promise<void> gate;
+    Break(Publish(2, 77), HeldBackBy(gate));
+
+    Launch({.config = Config(server.Url())});
+    ASSERT_TRUE(Until([&] { return log.Contains("Default.json' success.") && Progress() > 0.5f; }));
+    EXPECT_LT(Progress(), 1);
+    EXPECT_EQ(Assets::ReadBytes(Dictionary), Shipped(Dictionary)) << "half an update took effect";
+    gate.set_value();
+    ASSERT_TRUE(Finish());
+    EXPECT_TRUE(IsInEffect(2, 77));
+    EXPECT_EQ(TakeRequests().size(), 4u) << "the version, its list and the two changed files";
+    EXPECT_TRUE(log.Contains("Check resources complete, '2' resources need to update,  unzip length is '"));
+    EXPECT_TRUE(log.Contains("Update resources complete with no errors."));
+
+    WaitForMainScreen();
+    EXPECT_FALSE(IsShown("UIUpdateResourceForm"));
+    EXPECT_EQ(GameEntry::Data().GetData<Data::DataUnit>().GetUnitData(1)->BasePower, 77);
+    StartRun();
+    EXPECT_TRUE(game->WaitUntil([] { return Battle().levelInitData.Level() > 1; }, 20));
+
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(IsInEffect(2, 77));
+    EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json"));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAndALaterStartFinishes) {
+    const auto answer = [](std::string body) { return [=](httplib::Response& response) { response.body = body; }; };
+    const Fault notFound = [](httplib::Response& response) { response.status = 404; };
+    const Fault flipped = [](httplib::Response& response) { response.body[9] ^= 1; };
+    const Fault tooLong = [](httplib::Response& response) { response.body += "more"; };
+    const struct {
+        /// Empty for the release's table.
+        std::string file;
+        Fault fault;
+        const char* procedure;
+        const char* line;
+    } cases[] = {
+        {"version.json", notFound, "ProcedureCheckVersion",
+         "Check version failure, error message is 'HTTP status 404'."},
+        {"version.json", answer("{\"Internal"), "ProcedureCheckVersion", "Parse VersionInfo failure."},
+        {"version.json", answer(R"({"UpdatePrefixUri": "file:\\\\\\etc", "VersionListZipLength": 9})"),
+         "ProcedureUpdateVersion", "Update version list from 'file:///etc/"},
+        {".z", flipped, "ProcedureUpdateVersion", "failure, error message is 'The download has the wrong hash'."},
+        {"", notFound, "ProcedureUpdateResources", "with error message 'HTTP status 404', retry count '3'."},
+        {"", InTwoHalves([] { return false; }), "ProcedureUpdateResources", "Unit.bytes' failure from 'http://"},
+        {"", flipped, "ProcedureUpdateResources", "'The download has the wrong hash', retry count '3'."},
+        {"", tooLong, "ProcedureUpdateResources", "Update resources complete with errors."},
+    };
+    int installed = 1;
+    Publish(installed, 1001);
+    ASSERT_TRUE(Update());
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.line);
+        const int next = installed + 1;
+        const std::string table = Publish(next, static_cast<float>(1000 + next));
+        Break(failure.file.empty() ? table : failure.file, failure.fault);
+        log.lines.clear();
+        EXPECT_FALSE(Update());
+        Wait(1);
+        EXPECT_EQ(Procedure(), failure.procedure);
+        EXPECT_TRUE(log.Contains(failure.line));
+        EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
+
+        log.errors.clear();
+        Break("", nullptr);
+        ASSERT_TRUE(Update());
+        ASSERT_TRUE(IsInEffect(next, static_cast<float>(1000 + next)));
+        installed = next;
+    }
+    ASSERT_TRUE(Update());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "resources/files"), {}), 2) << "old files pile up";
+
+    Launch({.config = Config("http://127.0.0.1:1")});
+    EXPECT_FALSE(Finish());
+    EXPECT_THAT(log.warnings.back(), HasSubstr("Check version failure, error message is 'Couldn't connect"));
+    EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
+}
+
+TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
+    Publish(1, 55);
+    ASSERT_TRUE(Update());
+    game.reset();
+    const std::string table = Publish(2, 66);
+    std::promise<void> gate;
+    Break(table, HeldBackBy(gate));
+
+    ChildProcess child(
+        {ChildProcess::Built("orbek-playtest"), "--data-dir", folder.Path(), "--config", folder / "config.json"});
+    const fs::path dictionary = folder / "resources/files" / Pack(*Files::Read(baked / Dictionary)).file.PlainName();
+    ASSERT_TRUE(Eventually([&] { return child.Send("wait 0.1\n") && fs::exists(dictionary); }));
+    EXPECT_EQ(child.Stop(SIGKILL), -SIGKILL);
+    gate.set_value();
+    TakeRequests();
+
+    Launch({.config = Config(server.Url())});
+    game->Tick();
+    EXPECT_TRUE(IsInEffect(1, 55));
+    ASSERT_TRUE(Finish());
+    EXPECT_TRUE(IsInEffect(2, 66));
+    EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json", "/Android/" + table));
+}
+
+TEST_F(UpdateTest, ADownloadThatFailsTwiceIsRetriedWithoutAlarmAndADamagedOneIsFetchedAgain) {
+    std::atomic<int> attempts = 0;
+    Break(Publish(1, 55), [&](httplib::Response& response) { response.status = ++attempts <= 2 ? 503 : 200; });
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(log.Contains("with error message 'HTTP status 503', retry count '1'."));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    EXPECT_FALSE(IsShown("UIUpdateResourceForm/failure"));
+
+    folder.Write(Assets::Locate(UnitTable), "rotten");
+    Launch({.config = Config(server.Url())});
+    EXPECT_EQ(Assets::ReadBytes(Dictionary), Shipped(Dictionary)) << "part of a damaged release is in effect";
+    ASSERT_TRUE(Finish());
+    EXPECT_TRUE(IsInEffect(1, 55));
+}
+
+TEST_F(UpdateTest, ProgressForgetsARetriedDownloadAndRestartsOneThatStartsTwice) {
+    std::promise<void> gate;
+    Break(Publish(1, 55), HeldBackBy(gate));
+    Launch({.config = Config(server.Url())});
+    ASSERT_TRUE(Until([&] { return log.Contains("Default.json' success.") && Progress() > 0.5f; }));
+    const auto progressAfter = [&]<class Args>(const Args& event) {
+        GameEntry::Event().Fire(this, event);
+        game->Tick();
+        return Progress();
+    };
+    progressAfter(ResourceUpdateFailureEventArgs::Create(UnitTable, "", 0, 3, ""));
+    EXPECT_EQ(progressAfter(ResourceUpdateFailureEventArgs::Create(Dictionary, "", 0, 3, "")), 0);
+    progressAfter(ResourceUpdateStartEventArgs::Create("a", 200));
+    EXPECT_EQ(progressAfter(ResourceUpdateChangedEventArgs::Create("a", 50)), 0.25f);
+    EXPECT_EQ(progressAfter(ResourceUpdateStartEventArgs::Create("a", 200)), 0);
+    EXPECT_TRUE(log.Contains("Update resource 'a' is invalid."));
+}
+
+TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
+    baked.Write(Notice, "plain");
+    baked.Write("Assets/GameMain/Configs/Notice@zh-cn.txt", "chinese");
+    Publish(1, 55);
+    for (const bool chinese : {false, true, false}) {
+        Launch({.config = Config(server.Url()), .chinese = chinese});
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(Assets::ReadBytes(Notice), chinese ? "chinese" : "plain");
+    }
+}
+
+TEST_F(UpdateTest, AnAtlasLoadedBeforeTheUpdateKeepsItsOwnPicture) {
+    baked.Write("Assets/GameMain/Res/Atlas/Icons.spriteatlas", R"({"scale": 1, "pages": [], "sprites": {}})");
+    const auto index = nlohmann::json::parse(Shipped("Assets/GameMain/Res/Atlas/Icons.spriteatlas"));
+    baked.Write("Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>(), "another picture");
+    Publish(1, 55);
+    Launch({.config = Config(server.Url())});
+    const Sprite* coin = Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi");
+    ASSERT_TRUE(Finish());
+    EXPECT_NO_THROW(coin->texture->GetPixel(0, 0));
+    EXPECT_EQ(Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi"), nullptr);
+    log.errors.clear();
+}
+
+TEST_F(UpdateTest, WithoutTheStartupGroupBuildInfoOrAKnownPlatformTheStartWaits) {
+    folder.Write("resources/latest.json", VersionList{7, {}}.ToText());
+    site.Write("Android/version.json", R"({"InternalResourceVersion": 7})");
+    EXPECT_FALSE(Update());
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("has no resource group '0',"));
+
+    Launch({.config = R"({"resourceMode": "updatable", "platform": "Toaster"})"});
+    EXPECT_FALSE(Finish());
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("Platform 'Toaster' is not supported.")));
+
+    Launch({.config = Config(server.Url())});
+    Assets::Get().SetOverlay([](std::string_view asset) {
+        return asset == BuildInfoFile ? std::optional<fs::path>("missing") : std::nullopt;
+    });
+    EXPECT_FALSE(Finish());
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Can not check the version without build info."));
+}
+
+} // namespace
+} // namespace Orbek
