@@ -9,20 +9,20 @@ namespace Orbek::LevelRewards {
 namespace {
 
 /// The workshop gives the amount and a card multiplies it.
-float PerLevel(const LevelBattlingData& run, EnumEffectType reward) {
-    return run.workshopEffect.ValueOr(reward, {}).value * run.cardEffect.ValueOr(reward, {.value = 1}).value;
+float PerLevel(float factor, const LevelBattlingData& run, EnumEffectType reward) {
+    return factor * run.workshopEffect.ValueOr(reward, {}).value * run.cardEffect.ValueOr(reward, {.value = 1}).value;
 }
 
 } // namespace
 
 float GetFoodPassLevelReward(const LevelBattlingData& run) {
     const float interest = run.workshopEffect.ValueOr(EnumEffectType::InterestPerLevel, {}).value;
-    return (interest / 100 + 1) * PerLevel(run, EnumEffectType::CashPerLevel);
+    return PerLevel(interest / 100 + 1, run, EnumEffectType::CashPerLevel);
 }
 
 float GetCoinPassLevelReward(const LevelBattlingData& run, const Data::UserData& profile, int episode) {
     const float packs = (profile.hasBuyedEpicPacks ? 3.0f : 1.0f) * (profile.hasBuyedStarterPacks ? 2.0f : 1.0f);
-    return packs * PerLevel(run, EnumEffectType::CoinsPerLevel) * NumericalValueUtility::EpisodeCrown(episode);
+    return PerLevel(packs, run, EnumEffectType::CoinsPerLevel) * NumericalValueUtility::EpisodeCrown(episode);
 }
 
 EventReward GetEventReward(LevelType event, int level, int tier) {

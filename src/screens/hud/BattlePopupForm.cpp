@@ -14,7 +14,7 @@ void BattlePopupForm::OnOpen(const std::any& userData) {
 void BattlePopupForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
     // No event says so when a run is won to its last level: the state changes only after the settlement.
-    if (!ProcedureLevel::CurrentLevelControl()->IsRunning())
+    if (const LevelControl* battle = ProcedureLevel::CurrentLevelControl(); !battle || !battle->IsRunning())
         Close();
 }
 
