@@ -6,7 +6,7 @@
 namespace Orbek {
 
 BOOST_DESCRIBE_ENUM(EnumUnit, None, Warrior, Archer, Blade, Cannon, Healer, Thief, FlameThrower)
-BOOST_DESCRIBE_ENUM(EnumShop, Gems20, AdTicket1, TreasureChest, DoubleCoins, DoubleEventReward, DungeonTicket, SpeedUp)
+BOOST_DESCRIBE_ENUM(EnumShop, Gems20, AdTicket1, CoinPocket, DoubleCoin, DoubleRedBottle, DungeonTicket, AdGameSpeed)
 
 std::string_view ToString(EnumUnit unit) {
     return boost::describe::enum_to_string(unit, "");

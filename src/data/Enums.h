@@ -160,11 +160,11 @@ enum class EnumEffectCalculateType { Add = 1, Multi, Assignment };
 enum class EnumShop {
     Gems20 = 14,
     AdTicket1 = 15,
-    TreasureChest = 19,
-    DoubleCoins = 20,
-    DoubleEventReward = 21,
+    CoinPocket = 19,
+    DoubleCoin = 20,
+    DoubleRedBottle = 21,
     DungeonTicket = 22,
-    SpeedUp = 23,
+    AdGameSpeed = 23,
 };
 
 enum class EnumFunction { None, Upgrade_Unlock, Card_Unlock, Dungeon_Unlock };

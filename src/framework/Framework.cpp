@@ -59,6 +59,7 @@ void Framework::Update(float elapseSeconds, float realElapseSeconds) {
         Guarded("Updating a module", [&] { modules[i]->Update(elapseSeconds, realElapseSeconds); });
     }
     Guarded("Updating a form", [&] { ui.Update(elapseSeconds, realElapseSeconds); });
+    sound.Update();
     objectPool.Update(realElapseSeconds);
 }
 

@@ -60,5 +60,19 @@ TEST_F(DataLoadingTest, TheConfigurationTakesOnlyCommentsAndKeysWithNumbers) {
         EXPECT_THROW(config.ParseData(line), FrameworkException) << line;
 }
 
+TEST_F(DataLoadingTest, ASceneReportsEachAssetThatItNamesOnce) {
+    ProvideAsset(folder.Path(), "scene", R"({"components": [
+        {"type": "Image", "properties": {"sprite": "Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi"}}],
+        "children": [{"components": [
+        {"type": "Image", "properties": {"sprite": "Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_quan"}}]}]})");
+    EventRecorder<LoadSceneDependencyAssetEventArgs> dependencies(framework->event);
+    framework->scene.LoadScene("scene", this);
+    Tick();
+    ASSERT_EQ(dependencies.events.size(), 1u);
+    EXPECT_EQ(dependencies.events[0].DependencyAssetName, "Assets/GameMain/Res/Atlas/Icons.spriteatlas");
+    EXPECT_EQ(dependencies.events[0].LoadedCount, 1);
+    EXPECT_EQ(dependencies.events[0].TotalCount, 1);
+}
+
 } // namespace
 } // namespace Orbek

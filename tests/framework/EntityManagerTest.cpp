@@ -22,6 +22,8 @@ struct Pawn : EntityLogic {
     }
     void OnHide(bool isShutdown) override { Note(isShutdown ? "shut down" : "hide"); }
 
+    void OnDetachFrom(EntityLogic&) override { Note("detach"); }
+
     std::function<void()> onUpdate;
 };
 
@@ -121,7 +123,7 @@ TEST_F(EntityManagerTest, AtShutdownTheProcedureLeavesFirstAndChildrenHideBefore
     entities.AttachEntity(Get(2), Get(1));
     Journal();
     framework.reset();
-    EXPECT_THAT(Journal(), ElementsAre("procedure left", "shut down 2", "shut down 1"));
+    EXPECT_THAT(Journal(), ElementsAre("procedure left", "detach 2", "shut down 2", "shut down 1"));
 }
 
 } // namespace

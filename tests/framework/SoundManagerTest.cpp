@@ -35,5 +35,18 @@ TEST_F(SoundManagerTest, AGroupMayKeepASoundAgainstItsEqualsUntilItEnds) {
     EXPECT_TRUE(sound.IsPlaying(later));
 }
 
+TEST_F(SoundManagerTest, ASoundFollowsItsSourceAndOutlivesIt) {
+    sound.AddSoundGroup("Hits", {});
+    Node& source = Node::Create("source");
+    sound.PlaySound("Assets/GameMain/Sounds/button.ogg", "Hits", {.voice = {.loop = true}, .source = source});
+    source.SetLocalPosition({3, 4});
+    Tick();
+    source.Destroy();
+    Tick(2);
+    const VoiceSettings* voice = Audio::Get().Settings(VoiceId{1});
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->position, Vec2(3, 4));
+}
+
 } // namespace
 } // namespace Orbek

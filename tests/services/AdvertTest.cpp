@@ -7,6 +7,8 @@
 #include "services/backends/LocalAttribution.h"
 #include "support/GameTest.h"
 #include "support/Journal.h"
+#include "support/EventRecorder.h"
+#include "core/events/PlayerEvents.h"
 
 #include <gmock/gmock.h>
 
@@ -88,6 +90,21 @@ TEST_F(AdvertTest, FailuresAreReportedAndLoadingIsRetriedEverMoreSlowly) {
     Offer();
     Wait(3);
     EXPECT_EQ(failedAt.size(), 2u) << "a success must reset the delay";
+}
+
+TEST_F(AdvertTest, WithNoAdvertReadyTheScreensAreToldAndTheCallbackIsDropped) {
+    Provider().failDisplay = Provider().failLoading = true;
+    Offer();
+    Wait(1);
+
+    EventRecorder<ShowAdNotReadyEventArgs> notices(GameEntry::Event());
+    std::optional<bool> ready;
+    RewardVideoAd::Instance().ShowAutoAd([&](bool) { ++grants; }, "gems", 14, [&](bool isReady) { ready = isReady; });
+    Provider().rewardReceived.Emit({});
+    game->Tick();
+    EXPECT_EQ(ready, false);
+    EXPECT_EQ(notices.events.size(), 1u);
+    EXPECT_EQ(grants, 0);
 }
 
 } // namespace

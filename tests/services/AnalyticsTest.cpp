@@ -107,11 +107,12 @@ Ad_Success_Event {"Ad_Name":"ad","Ad_Id":"14","Ad_Money":0.5,"Ad_Unit_Identifier
     const std::array<Data::LevelOurUnitNumData, 2> units{{{1, "Warrior", 2, 3, 5}, {2, "Archer", 0, 1, 1}}};
     a.passLevelEvent(units, 1, 1, "Boss");
     EXPECT_EQ(ReadJournal(folder / LocalAnalytics::JournalFile).back()["properties"]["our_unit_data"],
-              units[0].ToString() + '|' + units[1].ToString() + '|');
+              "unit_name:Warrior my_unit_residue_num:2 my_unit_deaths_num:3 my_unit_total_num:5 |"
+"unit_name:Archer my_unit_residue_num:0 my_unit_deaths_num:1 my_unit_total_num:1 |");
     const Data::LevelOurUnitPowerLevelData power{1, "Warrior", 1, 2, 3, 4};
     a.passLevelOurUnitPowerLevelEvent(power);
     EXPECT_EQ(FirstEvent("Pass_Level_Our_Unit_Power_Level_Event")["properties"],
-              Json({{"our_unit_Power_Level_data", power.ToString()}}));
+              Json({{"our_unit_Power_Level_data", "unit_name:Warrior unit_sum_levelup:1 unit_attack_levelup:2 unit_hp_levelup:3 unit_speed_levelup:4 "}}));
 }
 
 TEST_F(AnalyticsTest, TheStartUpReportsPlaceholdersAndThenTheProfile) {
@@ -142,6 +143,19 @@ TEST_F(AnalyticsTest, TheStartUpReportsPlaceholdersAndThenTheProfile) {
     TDTracking::Instance().SetPlayerSuperProperties();
     TDTracking::Instance().OpenLabelPageEvent("");
     const Json later = ReadJournal(folder / LocalAnalytics::JournalFile).back()["super"];
+    const std::pair<Json, std::vector<std::string>> summaries[] = {
+        {later["Work_Shop_at_unlock"], {"title_list", "isUnlock_list"}},
+        {later["unit_list"][0], {"unit_Name", "attribute_name", "attribute_level"}},
+        {later["tmp_items_detail"], {"attribute_name_list", "attribute_level_list", "attribute_type_list"}},
+        {later["Unlock_Card_Slot_info"][0], {"Unlock_Card_Slot_number", "Card_level", "Card_Name"}},
+        {later["Card_warehouse"], {"Card_Name_List", "Card_level_List"}},
+    };
+    for (const auto& [summary, expected] : summaries) {
+        names.clear();
+        for (const auto& field : summary.items())
+            names.push_back(field.key());
+        EXPECT_EQ(names, expected);
+    }
     EXPECT_EQ(later["unit_list"].size(), 25u);
     EXPECT_EQ(later["tmp_items_detail"]["attribute_level_list"].size(), 26u);
     EXPECT_EQ(later["Unlock_Card_Slot_info"][0]["Unlock_Card_Slot_number"], 0);

@@ -83,6 +83,7 @@ TEST_F(NetworkServicesTest, BothKindsOfLineArriveInOrderAndEscaped) {
                 MatchesRegex(head + "&LogType=PointLog&UserId=someone&PointType=Ad_Click_Event&PointValue=" +
                              "Key%3AAd_Name\\+Value%3Ax\\+%7CKey%3AAd_Id\\+Value%3A14\\+%7C" + tail));
     EXPECT_THAT(Received("PointType=Game_Start_Event"), HasSubstr("&UserId=&"));
+    EXPECT_NE(Received(R"("event":"Game_Start_Event")"), "") << "the service must be up before the first event";
     EXPECT_THAT(Received(R"("event":"Ad_Click_Event")"), HasSubstr(R"(/collect{"appId":"app-secret")"));
 
     for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
@@ -105,6 +106,16 @@ TEST_F(NetworkServicesTest, AServerThatHangsOrRefusesCostsBoundedRequestsAndNoLo
         EXPECT_EQ(log.lines.size(), linesBefore + Flood);
     }
     EXPECT_TRUE(Drain());
+}
+
+TEST_F(NetworkServicesTest, AServerThatHangsHoldsUpNeitherPlayingNorQuitting) {
+    hanging = true;
+    StartLoggingTo(server.Port());
+    ASSERT_GT(CloudLogOutputHandler::Instance().OpenRequests(), 0);
+    const auto start = std::chrono::steady_clock::now();
+    Wait(5);
+    game.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(NetworkServicesTest, AsShippedNothingIsSentAndASecondUploaderRemovesItself) {

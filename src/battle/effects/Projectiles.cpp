@@ -13,6 +13,7 @@
 namespace Orbek {
 
 void Projectile::OnInit() {
+    BattleEntity::OnInit();
     img = GetNode().Find("img");
     hitSkeleton = GetNode().Find<SkeletonRenderer>("hit_skeleton");
     const Node* startPoint = GetNode().Find("img/start_point");

@@ -10,6 +10,7 @@
 namespace Orbek {
 
 void SkeletonEffect::OnInit() {
+    BattleEntity::OnInit();
     skeleton = GetNode().Find<SkeletonRenderer>(skeletonPath);
     skeleton->onComplete.Connect(WhileAlive(), std::bind_front(&SkeletonEffect::OnAnimationComplete, this));
 }

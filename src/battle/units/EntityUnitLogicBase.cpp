@@ -24,6 +24,7 @@ bool RunsOut(bool& running, float& secondsLeft, float seconds) {
 } // namespace
 
 void EntityUnitLogicBase::OnInit() {
+    BattleEntity::OnInit();
     Node& node = GetNode();
     view.Bind(node);
     beHitPoint = node.Find("unit_preference/be_hit_point");

@@ -17,12 +17,12 @@ constexpr std::array DefaultAtlases{"BattleBg", "BattleForm", "CardSkillIcon", "
                                     "Texture",  "UnitAtk",    "UnitIcon",      "UnitSkill", "UpgradeIcon"};
 constexpr int BattleBackgroundCount = 10;
 
-AssetCache<SpriteAtlas> atlases(AssetUtility::GetUIAtlasAsset);
-AssetCache<Material> materials(AssetUtility::GetUIMaterialAsset);
-AssetCache<ObjectTemplate> prefabs(AssetUtility::GetPrefabAsset);
-AssetCache<SkeletonData> skeletons(AssetUtility::GetSkeletonAsset);
-AssetCache<Font> fonts(AssetUtility::GetFontAsset);
-AssetCache<FontMaterial> fontMaterials(AssetUtility::GetFontMaterialAsset);
+AssetCache<SpriteAtlas> dicSpriteAtlas(AssetUtility::GetUIAtlasAsset);
+AssetCache<Material> dicMaterial(AssetUtility::GetUIMaterialAsset);
+AssetCache<ObjectTemplate> dicPrefab(AssetUtility::GetPrefabAsset);
+AssetCache<SkeletonData> dicSKDataAsset(AssetUtility::GetSkeletonAsset);
+AssetCache<Font> dicFont(AssetUtility::GetFontAsset);
+AssetCache<FontMaterial> dicFontMaterial(AssetUtility::GetFontMaterialAsset);
 
 } // namespace
 
@@ -33,29 +33,29 @@ void SpriteLoadManage::LoadDefaultAtlas() {
 }
 
 void SpriteLoadManage::LoadAtlas(std::string_view atlasName, LoadCallback<SpriteAtlas> callback) {
-    atlases.Load(atlasName, std::move(callback));
+    dicSpriteAtlas.Load(atlasName, std::move(callback));
 }
 
-void SpriteLoadManage::UnLoadAtlas(std::string_view atlasName) { atlases.Unload(atlasName); }
+void SpriteLoadManage::UnLoadAtlas(std::string_view atlasName) { dicSpriteAtlas.Unload(atlasName); }
 
-bool SpriteLoadManage::IsPreloadReady() { return atlases.IsReady(); }
+bool SpriteLoadManage::IsPreloadReady() { return dicSpriteAtlas.IsReady(); }
 
 const Sprite* SpriteLoadManage::Sprite(std::string_view atlasName, std::string_view spriteName) {
-    const SpriteAtlas* atlas = atlases.Find(atlasName);
+    const SpriteAtlas* atlas = dicSpriteAtlas.Find(atlasName);
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
 void MaterialLoadManage::LoadDefaultMaterial() { LoadMaterial("UIGray"); }
 
 void MaterialLoadManage::LoadMaterial(std::string_view materialName, LoadCallback<Orbek::Material> callback) {
-    materials.Load(materialName, std::move(callback));
+    dicMaterial.Load(materialName, std::move(callback));
 }
 
-void MaterialLoadManage::UnLoadMaterial(std::string_view materialName) { materials.Unload(materialName); }
+void MaterialLoadManage::UnLoadMaterial(std::string_view materialName) { dicMaterial.Unload(materialName); }
 
-bool MaterialLoadManage::IsPreloadReady() { return materials.IsReady(); }
+bool MaterialLoadManage::IsPreloadReady() { return dicMaterial.IsReady(); }
 
-const Material* MaterialLoadManage::Material(std::string_view materialName) { return materials.Find(materialName); }
+const Material* MaterialLoadManage::Material(std::string_view materialName) { return dicMaterial.Find(materialName); }
 
 void PrefabLoadManage::LoadDefaultPrefab() { LoadAllPrefabInDirectory("BattleBg"); }
 
@@ -69,59 +69,59 @@ void PrefabLoadManage::LoadAllPrefabInDirectory(std::string_view directoryName) 
 }
 
 void PrefabLoadManage::LoadPrefab(std::string_view name, LoadCallback<ObjectTemplate> callback) {
-    prefabs.Load(name, std::move(callback));
+    dicPrefab.Load(name, std::move(callback));
 }
 
-void PrefabLoadManage::UnLoadPrefab(std::string_view name) { prefabs.Unload(name); }
+void PrefabLoadManage::UnLoadMaterial(std::string_view name) { dicPrefab.Unload(name); }
 
-bool PrefabLoadManage::IsPreloadReady() { return prefabs.IsReady(); }
+bool PrefabLoadManage::IsPreloadReady() { return dicPrefab.IsReady(); }
 
-const ObjectTemplate* PrefabLoadManage::Prefab(std::string_view name) { return prefabs.Find(name); }
+const ObjectTemplate* PrefabLoadManage::Prefab(std::string_view name) { return dicPrefab.Find(name); }
 
 void SkeletonLoadManage::LoadSKDataAssets(std::string_view assetName, LoadCallback<SkeletonData> callback) {
-    skeletons.Load(assetName, std::move(callback));
+    dicSKDataAsset.Load(assetName, std::move(callback));
 }
 
-void SkeletonLoadManage::UnLoadSKDataAssets(std::string_view assetName) { skeletons.Unload(assetName); }
+void SkeletonLoadManage::UnLoadSKDataAssets(std::string_view assetName) { dicSKDataAsset.Unload(assetName); }
 
-bool SkeletonLoadManage::IsPreloadReady() { return skeletons.IsReady(); }
+bool SkeletonLoadManage::IsPreloadReady() { return dicSKDataAsset.IsReady(); }
 
-const SkeletonData* SkeletonLoadManage::SKData(std::string_view assetName) { return skeletons.Find(assetName); }
+const SkeletonData* SkeletonLoadManage::SKData(std::string_view assetName) { return dicSKDataAsset.Find(assetName); }
 
 void FontLoadManage::LoadDefaultFontAndMaterial() {
-    for (const LocalFont& font : LocalFonts) {
-        LoadFont(font.fontName);
-    }
-    for (const LocalFont& font : LocalFonts) {
-        for (const std::string_view name : font.materialNames) {
-            LoadMaterial(name);
+    for (const LocalFont& font : localFontList) {
+        if (font.Group == LocalFont::Plain) {
+            LoadFont(font.fontName);
         }
+    }
+    for (const LocalFont& font : localFontList) {
+        LoadMaterial(font.MaterialName);
     }
 }
 
 void FontLoadManage::LoadFont(std::string_view fontName, LoadCallback<Font> callback) {
-    fonts.Load(fontName, std::move(callback));
+    dicFont.Load(fontName, std::move(callback));
 }
 
 void FontLoadManage::LoadMaterial(std::string_view materialName, LoadCallback<FontMaterial> callback) {
-    fontMaterials.Load(materialName, std::move(callback));
+    dicFontMaterial.Load(materialName, std::move(callback));
 }
 
-bool FontLoadManage::IsPreloadReady() { return fonts.IsReady() && fontMaterials.IsReady(); }
+bool FontLoadManage::IsPreloadReady() { return dicFont.IsReady() && dicFontMaterial.IsReady(); }
 
-const Font* FontLoadManage::GetFont(std::string_view fontName) { return fonts.Find(fontName); }
+const Font* FontLoadManage::GetFont(std::string_view fontName) { return dicFont.Find(fontName); }
 
 const FontMaterial* FontLoadManage::GetFontMaterial(std::string_view materialName) {
-    return fontMaterials.Find(materialName);
+    return dicFontMaterial.Find(materialName);
 }
 
 void ResetLoadCaches() {
-    atlases.Clear();
-    materials.Clear();
-    prefabs.Clear();
-    skeletons.Clear();
-    fonts.Clear();
-    fontMaterials.Clear();
+    dicSpriteAtlas.Clear();
+    dicMaterial.Clear();
+    dicPrefab.Clear();
+    dicSKDataAsset.Clear();
+    dicFont.Clear();
+    dicFontMaterial.Clear();
 }
 
 } // namespace Orbek

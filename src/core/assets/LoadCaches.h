@@ -42,15 +42,17 @@ public:
     /// Knows only "BattleBg".
     static void LoadAllPrefabInDirectory(std::string_view directoryName);
     static void LoadPrefab(std::string_view name, LoadCallback<ObjectTemplate> callback = {});
-    static void UnLoadPrefab(std::string_view name);
+    /// Unloads a template, whatever its name suggests.
+    static void UnLoadMaterial(std::string_view name);
     static bool IsPreloadReady();
     /// `Prefab("BattleBg/bg_1")`
     static const ObjectTemplate* Prefab(std::string_view name);
 };
 
-/// Has no default set: templates bring their own skeletons.
 class SkeletonLoadManage {
 public:
+    /// The default set is empty: templates bring their own skeletons.
+    static void LoadDefaultSKData() {}
     static void LoadSKDataAssets(std::string_view assetName, LoadCallback<SkeletonData> callback = {});
     static void UnLoadSKDataAssets(std::string_view assetName);
     static bool IsPreloadReady();

@@ -1,8 +1,13 @@
 #include "core/entities/EntityLogicEx.h"
 
 #include "engine/platform/Log.h"
+#include "engine/animation/Animator.h"
 
 namespace Orbek {
+
+void EntityLogicWithData::OnInit() {
+    animation = GetNode().GetComponent<Animator>();
+}
 
 void EntityLogicWithData::OnShow(Reference* userData) {
     m_EntityData = dynamic_cast<EntityData*>(userData);

@@ -18,6 +18,9 @@ namespace UIExtension {
 /// The serial id of the form, which opens in a later step of the tick, never inside this call. None for an unknown id,
 /// and for a form that allows one instance and is open or loading already.
 std::optional<int> OpenUIForm(EnumUIForm uiFormId, std::any userData = {});
+inline std::optional<int> OpenUIForm(int uiFormId, std::any userData = {}) {
+    return OpenUIForm(static_cast<EnumUIForm>(uiFormId), std::move(userData));
+}
 
 /// Null unless the form is open; in any group when no name is given.
 UGuiForm* GetUIForm(EnumUIForm uiFormId, std::string_view uiGroupName = {});

@@ -8,7 +8,7 @@ namespace Orbek::UIUtility {
 /// Brings the layout below `root` up to date now instead of at the end of the tick.
 inline void RefreshContentFitters(const Node* root) {
     if (root && root->ActiveInHierarchy())
-        RebuildLayouts();
+        LayoutQueue::Get().Flush(root);
 }
 
 } // namespace Orbek::UIUtility

@@ -1,6 +1,5 @@
 #include "core/modules/DataManager.h"
 
-#include "framework/FrameworkException.h"
 
 #include <algorithm>
 
@@ -27,9 +26,7 @@ Data::Data& DataManager::AddData(std::unique_ptr<Data::Data> data, int priority)
     }
     Data::Data& added = *data;
     const std::type_info& type = typeid(added);
-    if (Find(type)) {
-        throw FrameworkException("Data Type '{0}' is already exist.", FullTypeName(type));
-    }
+    RequireAbsent(type);
     const auto place = std::ranges::find_if(entries, [&](const DataInfo& entry) { return entry.priority < priority; });
     entries.insert(place, {&type, std::move(data), priority});
     return added;
@@ -68,6 +65,12 @@ Data::Data& DataManager::Get(const std::type_info& type) const {
         throw FrameworkException("Data Type '{0}' is not exist.", FullTypeName(type));
     }
     return *data;
+}
+
+void DataManager::RequireAbsent(const std::type_info& type) const {
+    if (Find(type)) {
+        throw FrameworkException("Data Type '{0}' is already exist.", FullTypeName(type));
+    }
 }
 
 void DataManager::ForEach(void (Data::Data::*phase)()) {

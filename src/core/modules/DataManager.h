@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/modules/Data.h"
+#include "framework/FrameworkException.h"
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
 namespace Orbek {
+
+enum class DataStatus { None, Inited, Preloaded, Loaded, Unloaded };
 
 /// The registry of data managers, one per class. It runs their phases by priority, the highest first, and among equals
 /// in the order they were added. Misuse throws a `FrameworkException`.
@@ -31,10 +34,18 @@ public:
     bool HasData(std::string_view name) const { return Find(name) != nullptr; }
 
     std::vector<Data::Data*> GetAllData() const;
+    void GetAllData(std::vector<Data::Data*>& results) const { results = GetAllData(); }
 
     template <class T>
     T& AddData(int priority = 0) {
-        return static_cast<T&>(AddData(std::make_unique<T>(), priority));
+        RequireAbsent(typeid(T));
+        std::unique_ptr<T> data;
+        try {
+            data = std::make_unique<T>();
+        } catch (const std::exception&) {
+            throw FrameworkException("Can not create data '{0}'.", FullTypeName(typeid(T)));
+        }
+        return static_cast<T&>(AddData(std::move(data), priority));
     }
 
     Data::Data& AddData(std::unique_ptr<Data::Data> data, int priority = 0);
@@ -60,11 +71,14 @@ private:
         const std::type_info* type;
         std::unique_ptr<Data::Data> data;
         int priority;
+        /// The module leaves it as it is.
+        DataStatus status = DataStatus::None;
     };
 
     Data::Data* Find(const std::type_info& type) const;
     Data::Data* Find(std::string_view name) const;
     Data::Data& Get(const std::type_info& type) const;
+    void RequireAbsent(const std::type_info& type) const;
     void ForEach(void (Data::Data::*phase)());
 
     std::vector<DataInfo> entries;

@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "framework/config/SettingStore.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/entities/EntityLogic.h"
 
 namespace Orbek::SoundExtension {
 namespace {
@@ -31,7 +32,7 @@ PlaySoundParams ToPlayParams(const Data::SoundPlayParamData& row) {
 
 } // namespace
 
-std::optional<int> PlaySound(int soundId) {
+std::optional<int> PlaySound(int soundId, const EntityLogic* bindingEntity) {
     if (soundId == static_cast<int>(EnumSound::None)) {
         return std::nullopt;
     }
@@ -40,12 +41,15 @@ std::optional<int> PlaySound(int soundId) {
         Log::Warning("Can not load sound '{0}' from data table.", soundId);
         return std::nullopt;
     }
-    return GameEntry::Sound().PlaySound(sound->AssetPath, sound->SoundGroupData.Name,
-                                        ToPlayParams(sound->SoundPlayParam));
+    PlaySoundParams params = ToPlayParams(sound->SoundPlayParam);
+    if (bindingEntity) {
+        params.source = {bindingEntity->GetNode(), bindingEntity->WhileShown()};
+    }
+    return GameEntry::Sound().PlaySound(sound->AssetPath, sound->SoundGroupData.Name, params);
 }
 
-std::optional<int> PlaySound(EnumSound sound) {
-    return PlaySound(static_cast<int>(sound));
+std::optional<int> PlaySound(EnumSound sound, const EntityLogic* bindingEntity) {
+    return PlaySound(static_cast<int>(sound), bindingEntity);
 }
 
 void StopSound(int serialId) {

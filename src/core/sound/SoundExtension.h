@@ -5,12 +5,17 @@
 #include <optional>
 #include <string_view>
 
+namespace Orbek {
+class EntityLogic;
+}
+
 /// The one way the game plays sounds and music: by their rows in the Sound table.
 namespace Orbek::SoundExtension {
 
 /// Returns the serial id to give to `StopSound`. 0 (`None`) plays nothing; so does an unknown id, with a warning.
-std::optional<int> PlaySound(int soundId);
-std::optional<int> PlaySound(EnumSound sound);
+/// A spatial sound follows `bindingEntity` until that is hidden.
+std::optional<int> PlaySound(int soundId, const EntityLogic* bindingEntity = nullptr);
+std::optional<int> PlaySound(EnumSound sound, const EntityLogic* bindingEntity = nullptr);
 /// Does nothing when the sound has ended.
 void StopSound(int serialId);
 

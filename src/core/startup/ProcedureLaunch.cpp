@@ -13,15 +13,24 @@
 namespace Orbek {
 namespace {
 
-LanguageId LanguageOfCulture(std::string_view cultureName) {
-    return cultureName == "zh-CN" ? LanguageId::ChineseSimplified : LanguageId::English;
+const char* VariantOf(LanguageId language) {
+    switch (language) {
+    case LanguageId::ChineseSimplified:
+        return "zh-cn";
+    case LanguageId::ChineseTraditional:
+        return "zh-tw";
+    default:
+        return "en-us";
+    }
 }
 
-void InitLanguageSettings() {
+} // namespace
+
+void ProcedureLaunch::InitLanguageSettings() const {
     SettingStore& settings = GameEntry::Setting();
     auto language = static_cast<LanguageId>(settings.GetInt(SettingKey::Language));
     if (std::ranges::count(AllLanguages, language) == 0) {
-        language = LanguageOfCulture(Device::CultureName());
+        language = cultureNameList.ValueOr(Device::CultureName(), LanguageId::English);
         settings.SetInt(SettingKey::Language, static_cast<int>(language));
         settings.Save();
     }
@@ -29,16 +38,14 @@ void InitLanguageSettings() {
     Log::Info("Init language settings complete, current language is '{0}'.", LanguageName(language));
 }
 
-void InitCurrentVariant() {
+void ProcedureLaunch::InitCurrentVariant() {
     if (GameEntry::Base().EditorResourceMode()) {
         return;
     }
-    const char* variant = GameEntry::Localization().Language() == LanguageId::ChineseSimplified ? "zh-cn" : "en-us";
+    const char* variant = VariantOf(GameEntry::Localization().Language());
     GameEntry::Resource().SetCurrentVariant(variant);
     Log::Info("Init current variant complete.current variant :{0}.", variant);
 }
-
-} // namespace
 
 void ProcedureLaunch::OnEnter(ProcedureOwner&) {
     BuiltinDataComponent& builtinData = GameEntry::BuiltinData();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/fsm/ProcedureManager.h"
+#include "engine/base/OrderedMap.h"
+#include "framework/localization/LocalizationManager.h"
 
 namespace Orbek {
 
@@ -8,6 +10,12 @@ namespace Orbek {
 class ProcedureLaunch final : public ProcedureBase {
     void OnEnter(ProcedureOwner& owner) override;
     void OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;
+
+    void InitLanguageSettings() const;
+    static void InitCurrentVariant();
+
+    /// The system cultures that do not start in English.
+    const OrderedMap<std::string, LanguageId> cultureNameList{{"zh-CN", LanguageId::ChineseSimplified}};
 };
 
 } // namespace Orbek

@@ -24,11 +24,12 @@ void ProcedureLoadingScene::OnEnter(ProcedureOwner& owner) {
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneSuccess);
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneFailure);
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneUpdate);
+    events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneDependencyAsset);
 
     GameEntry::Scene().UnloadAllScenes();
     GameEntry::UI().CloseAllLoadedUIForms();
 
-    const int loadingSceneId = owner.GetData(ProcedureKey::NextSceneId);
+    loadingSceneId = owner.GetData(ProcedureKey::NextSceneId);
     sceneData = GameEntry::Data().GetData<Data::DataScene>().GetSceneData(loadingSceneId);
     if (!sceneData) {
         Log::Warning("Can not can scene data id :'{0}'.", loadingSceneId);
@@ -52,6 +53,7 @@ void ProcedureLoadingScene::OnUpdate(ProcedureOwner& owner, float, float) {
 }
 
 void ProcedureLoadingScene::OnLeave(ProcedureOwner&, bool) {
+    loadingSceneId = NoScene;
     events.UnSubscribeAll();
 }
 
@@ -71,6 +73,12 @@ void ProcedureLoadingScene::OnLoadSceneFailure(const LoadSceneFailureEventArgs& 
 void ProcedureLoadingScene::OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e) {
     if (e.UserData == this) {
         Log::Info("Load scene '{0}' update, progress '{1:.2f}%'.", e.SceneAssetName, e.Progress * 100.0f);
+    }
+}
+
+void ProcedureLoadingScene::OnLoadSceneDependencyAsset(const LoadSceneDependencyAssetEventArgs& e) {
+    if (e.UserData == this) {
+        Log::Info("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", e.SceneAssetName, e.DependencyAssetName, e.LoadedCount, e.TotalCount);
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace Orbek {
 
+struct LoadSceneDependencyAssetEventArgs;
 struct LoadSceneFailureEventArgs;
 struct LoadSceneSuccessEventArgs;
 struct LoadSceneUpdateEventArgs;
@@ -22,7 +23,11 @@ class ProcedureLoadingScene final : public ProcedureBase {
     void OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& e);
     void OnLoadSceneFailure(const LoadSceneFailureEventArgs& e);
     void OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e);
+    void OnLoadSceneDependencyAsset(const LoadSceneDependencyAssetEventArgs& e);
 
+    static constexpr int NoScene = -1;
+
+    int loadingSceneId = NoScene;
     bool loadSceneCompleted = false;
     const Data::SceneData* sceneData = nullptr;
     EventSubscriber events;

@@ -95,10 +95,13 @@ void ProcedurePreload::OnEnter(ProcedureOwner&) {
 }
 
 void ProcedurePreload::PreloadResources() {
-    GameEntry::Config().ReadData(AssetUtility::GetConfigAsset("DefaultConfig", false), this);
+    const std::string config = AssetUtility::GetConfigAsset("DefaultConfig", false);
+    m_LoadedFlag.Add(config, false);
+    GameEntry::Config().ReadData(config, this);
     GameEntry::Data().PreLoadAllData();
     SpriteLoadManage::LoadDefaultAtlas();
     MaterialLoadManage::LoadDefaultMaterial();
+    SkeletonLoadManage::LoadDefaultSKData();
     PrefabLoadManage::LoadDefaultPrefab();
     FontLoadManage::LoadDefaultFontAndMaterial();
     LocalizationText::SetLocalFontMap();
@@ -106,7 +109,7 @@ void ProcedurePreload::PreloadResources() {
 
 void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) {
     if (e.UserData == this) {
-        configLoaded = true;
+        m_LoadedFlag[e.ConfigAssetName] = true;
         Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
     }
 }
@@ -145,7 +148,7 @@ void ProcedurePreload::OnLeave(ProcedureOwner&, bool) {
 }
 
 bool ProcedurePreload::IsEverythingLoaded() const {
-    return configLoaded && std::ranges::all_of(datas, &Data::DataBase::IsPreloadReady) &&
+    return std::ranges::all_of(m_LoadedFlag, [](const auto& config) { return config.second; }) && std::ranges::all_of(datas, &Data::DataBase::IsPreloadReady) &&
            SpriteLoadManage::IsPreloadReady() && MaterialLoadManage::IsPreloadReady() &&
            SkeletonLoadManage::IsPreloadReady() && PrefabLoadManage::IsPreloadReady() &&
            FontLoadManage::IsPreloadReady();

@@ -3,6 +3,7 @@
 #include "core/events/EventSubscriber.h"
 #include "engine/scene/Node.h"
 #include "framework/fsm/ProcedureManager.h"
+#include "engine/base/OrderedMap.h"
 
 namespace Orbek {
 
@@ -32,7 +33,8 @@ class ProcedurePreload final : public ProcedureBase {
     void Fail();
 
     std::vector<Data::DataBase*> datas;
-    bool configLoaded = false;
+    /// By the asset name of each configuration asked for.
+    OrderedMap<std::string, bool> m_LoadedFlag;
     bool failed = false;
     Handle<UIUpdateResourceForm> m_UpdateResourceForm;
     Handle<Node> m_UIAgreementForm;

@@ -14,8 +14,13 @@
 namespace Orbek {
 namespace {
 
-/// From a font's and a material's name to the look they make, as an index into `LocalFont::materialNames`.
-std::map<std::pair<std::string_view, std::string_view>, std::size_t> localFontMap;
+/// From a font's and a material's name to the pair that gives the same look in each language.
+std::map<std::pair<std::string_view, std::string_view>, std::map<LanguageId, const LocalFont*>> localFontMap;
+
+/// A copy of a material has the look of its original.
+std::string_view OriginalName(std::string_view materialName) {
+    return materialName.substr(0, materialName.find(" (Instance)"));
+}
 
 template <class Asset, class Name>
 std::string_view NameOf(const Asset* asset, Name name) {
@@ -25,9 +30,11 @@ std::string_view NameOf(const Asset* asset, Name name) {
 } // namespace
 
 void LocalizationText::SetLocalFontMap() {
-    for (const LocalFont& font : LocalFonts) {
-        for (std::size_t look = 0; look < font.materialNames.size(); ++look) {
-            localFontMap[{font.fontName, font.materialNames[look]}] = look;
+    for (const LocalFont& font : localFontList) {
+        for (const LocalFont& other : localFontList) {
+            if (other.Group == font.Group) {
+                localFontMap[{font.fontName, font.MaterialName}][other.language] = &other;
+            }
         }
     }
 }
@@ -42,16 +49,15 @@ void LocalizationText::UpdateLocalTextUI(TextBlock* text) {
         return;
     }
     const std::string_view fontName = NameOf(text->GetFont(), &Font::Name);
-    const std::string_view materialName = NameOf(text->GetFontMaterial(), &FontMaterial::name);
+    const std::string_view materialName = OriginalName(NameOf(text->GetFontMaterial(), &FontMaterial::name));
     const auto look = localFontMap.find({fontName, materialName});
     if (look == localFontMap.end()) {
         Log::Error("font key invalid. font_key:{0}-{1}", fontName, materialName);
         return;
     }
-    const auto font = std::ranges::find(LocalFonts, GameEntry::Localization().Language(), &LocalFont::language);
-    if (font != LocalFonts.end()) {
-        text->SetFont(FontLoadManage::GetFont(font->fontName));
-        text->SetFontMaterial(FontLoadManage::GetFontMaterial(font->materialNames[look->second]));
+    if (const auto pair = look->second.find(GameEntry::Localization().Language()); pair != look->second.end()) {
+        text->SetFont(FontLoadManage::GetFont(pair->second->fontName));
+        text->SetFontMaterial(FontLoadManage::GetFontMaterial(pair->second->MaterialName));
     }
 }
 

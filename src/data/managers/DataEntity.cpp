@@ -14,14 +14,14 @@ void DataEntity::OnPreload() {
 
 void DataEntity::OnLoad() {
     for (const DREntity& row : GetRows<DREntity>()) {
-        const auto& group = JoinPooledGroup<DREntityGroup>(groups, row.EntityGroupId);
-        entities.Add({row, AssetPathOf(row.AssetId), group});
+        const auto& group = JoinPooledGroup<DREntityGroup>(dicEntityGroupData, row.EntityGroupId);
+        dicEntityData.Add({row, AssetPathOf(row.AssetId), group});
     }
 }
 
 void DataEntity::OnUnload() {
-    entities.Clear();
-    groups.Clear();
+    dicEntityData.Clear();
+    dicEntityGroupData.Clear();
 }
 
 } // namespace Orbek::Data

@@ -20,15 +20,15 @@ struct EntityData : DREntity {
 /// The entities and the groups they are shown in.
 class DataEntity final : public DataBase {
 public:
-    const EntityData* GetEntityData(int id) const { return entities.Find(id); }
+    const EntityData* GetEntityData(int id) const { return dicEntityData.Find(id); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<EntityData> entities;
-    Records<EntityGroupData> groups;
+    Records<EntityData> dicEntityData;
+    Records<EntityGroupData> dicEntityGroupData;
 };
 
 } // namespace Orbek::Data

@@ -26,19 +26,19 @@ void DataLevel::OnPreload() {
 }
 
 void DataLevel::OnLoad() {
-    levels.AddAll(GetRows<DRLevel>());
-    dungeonEvents.AddAll(GetRows<DRDungeonEvent>());
-    bossEvents.AddAll(GetRows<DRBossEvent>());
-    episodes.AddAll(GetRows<DREpisode>());
-    research.AddAll(GetRows<DRResearch>());
+    dicLevelData.AddAll(GetRows<DRLevel>());
+    dicDungeonEventData.AddAll(GetRows<DRDungeonEvent>());
+    dicBossEventData.AddAll(GetRows<DRBossEvent>());
+    dicEpisodeData.AddAll(GetRows<DREpisode>());
+    dicResearchData.AddAll(GetRows<DRResearch>());
 }
 
 void DataLevel::OnUnload() {
-    levels.Clear();
-    dungeonEvents.Clear();
-    bossEvents.Clear();
-    episodes.Clear();
-    research.Clear();
+    dicLevelData.Clear();
+    dicDungeonEventData.Clear();
+    dicBossEventData.Clear();
+    dicEpisodeData.Clear();
+    dicResearchData.Clear();
 }
 
 const std::array<std::pair<EnumResearch, EnumEffectType>, 25> DataLevel::Research2EffectType{{
@@ -70,7 +70,7 @@ const std::array<std::pair<EnumResearch, EnumEffectType>, 25> DataLevel::Researc
 }};
 
 const LevelEpisodeData* DataLevel::GetEpisodeData(int id) const {
-    return episodes.Find((id - 1) % DistinctEpisodes + 1);
+    return dicEpisodeData.Find((id - 1) % DistinctEpisodes + 1);
 }
 
 std::vector<GridCell> LevelData::Grid() const {

@@ -51,24 +51,24 @@ public:
     /// The effect type that each research entry feeds.
     static const std::array<std::pair<EnumResearch, EnumEffectType>, 25> Research2EffectType;
 
-    const LevelData* GetLevelData(int id) const { return levels.Find(id); }
+    const LevelData* GetLevelData(int id) const { return dicLevelData.Find(id); }
     /// Episode 11 looks like episode 1, and so on.
     const LevelEpisodeData* GetEpisodeData(int id) const;
-    const DungeonEventData* GetDungeonEventData(int id) const { return dungeonEvents.Find(id); }
-    const BossEventData* GetBossEventData(int id) const { return bossEvents.Find(id); }
-    const ResearchData* GetResearchData(int id) const { return research.Find(id); }
-    std::vector<const ResearchData*> GetAllResearchData() const { return research.All(); }
+    const DungeonEventData* GetDungeonEventData(int id) const { return dicDungeonEventData.Find(id); }
+    const BossEventData* GetBossEventData(int id) const { return dicBossEventData.Find(id); }
+    const ResearchData* GetResearchData(int id) const { return dicResearchData.Find(id); }
+    std::vector<const ResearchData*> GetAllResearchData() const { return dicResearchData.All(); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<LevelData> levels;
-    Records<DungeonEventData> dungeonEvents;
-    Records<BossEventData> bossEvents;
-    Records<LevelEpisodeData> episodes;
-    Records<ResearchData> research;
+    Records<LevelData> dicLevelData;
+    Records<DungeonEventData> dicDungeonEventData;
+    Records<BossEventData> dicBossEventData;
+    Records<LevelEpisodeData> dicEpisodeData;
+    Records<ResearchData> dicResearchData;
 };
 
 } // namespace Orbek::Data

@@ -11,11 +11,11 @@ void DataPoolParam::OnPreload() {
 }
 
 void DataPoolParam::OnLoad() {
-    poolParams.AddAll(GetRows<DRPoolParam>());
+    dicPoolParam.AddAll(GetRows<DRPoolParam>());
 }
 
 void DataPoolParam::OnUnload() {
-    poolParams.Clear();
+    dicPoolParam.Clear();
 }
 
 } // namespace Orbek::Data

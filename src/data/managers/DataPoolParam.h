@@ -11,14 +11,14 @@ using PoolParamData = DRPoolParam;
 /// The object-pool parameters of entity and item groups.
 class DataPoolParam final : public DataBase {
 public:
-    const PoolParamData* GetPoolParamData(int id) const { return poolParams.Find(id); }
+    const PoolParamData* GetPoolParamData(int id) const { return dicPoolParam.Find(id); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<PoolParamData> poolParams;
+    Records<PoolParamData> dicPoolParam;
 };
 
 } // namespace Orbek::Data

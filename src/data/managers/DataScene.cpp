@@ -13,11 +13,11 @@ void DataScene::OnPreload() {
 
 void DataScene::OnLoad() {
     for (const DRScene& row : GetRows<DRScene>())
-        scenes.Add({row, AssetPathOf(row.AssetId)});
+        dicSceneData.Add({row, AssetPathOf(row.AssetId)});
 }
 
 void DataScene::OnUnload() {
-    scenes.Clear();
+    dicSceneData.Clear();
 }
 
 } // namespace Orbek::Data

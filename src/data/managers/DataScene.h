@@ -13,14 +13,14 @@ struct SceneData : DRScene {
 /// The scenes and the procedure that each starts.
 class DataScene final : public DataBase {
 public:
-    const SceneData* GetSceneData(int id) const { return scenes.Find(id); }
+    const SceneData* GetSceneData(int id) const { return dicSceneData.Find(id); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<SceneData> scenes;
+    Records<SceneData> dicSceneData;
 };
 
 } // namespace Orbek::Data

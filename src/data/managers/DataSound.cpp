@@ -15,16 +15,16 @@ void DataSound::OnPreload() {
 
 void DataSound::OnLoad() {
     for (const DRSound& row : GetRows<DRSound>()) {
-        const auto& group = Join(groups, row.SoundGroupId);
-        const auto& playParam = Join(playParams, row.SoundPlayParamId);
-        sounds.Add({row, AssetPathOf(row.AssetId), group, playParam});
+        const auto& group = Join(dicSoundGroupData, row.SoundGroupId);
+        const auto& playParam = Join(dicSoundPlayParamData, row.SoundPlayParamId);
+        dicSoundData.Add({row, AssetPathOf(row.AssetId), group, playParam});
     }
 }
 
 void DataSound::OnUnload() {
-    sounds.Clear();
-    groups.Clear();
-    playParams.Clear();
+    dicSoundData.Clear();
+    dicSoundGroupData.Clear();
+    dicSoundPlayParamData.Clear();
 }
 
 } // namespace Orbek::Data

@@ -18,18 +18,18 @@ struct SoundData : DRSound {
 /// The sounds with their groups and play parameters.
 class DataSound final : public DataBase {
 public:
-    const SoundData* GetSoundDataBySoundId(int soundId) const { return sounds.Find(soundId); }
+    const SoundData* GetSoundDataBySoundId(int soundId) const { return dicSoundData.Find(soundId); }
     /// The groups that some sound plays in, in the order of first mention.
-    std::vector<const SoundGroupData*> GetAllSoundGroupData() const { return groups.All(); }
+    std::vector<const SoundGroupData*> GetAllSoundGroupData() const { return dicSoundGroupData.All(); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<SoundData> sounds;
-    Records<SoundGroupData> groups;
-    Records<SoundPlayParamData> playParams;
+    Records<SoundData> dicSoundData;
+    Records<SoundGroupData> dicSoundGroupData;
+    Records<SoundPlayParamData> dicSoundPlayParamData;
 };
 
 } // namespace Orbek::Data

@@ -14,14 +14,14 @@ void DataUI::OnPreload() {
 
 void DataUI::OnLoad() {
     for (const DRUIForm& row : GetRows<DRUIForm>()) {
-        const auto& group = Join(groups, row.UIGroupId);
-        forms.Add({row, AssetPathOf(row.AssetId), group});
+        const auto& group = Join(dicUIGroupData, row.UIGroupId);
+        dicUIData.Add({row, AssetPathOf(row.AssetId), group});
     }
 }
 
 void DataUI::OnUnload() {
-    forms.Clear();
-    groups.Clear();
+    dicUIData.Clear();
+    dicUIGroupData.Clear();
 }
 
 } // namespace Orbek::Data

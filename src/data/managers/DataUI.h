@@ -16,18 +16,18 @@ struct UIData : DRUIForm {
 /// The forms and the groups they open in.
 class DataUI final : public DataBase {
 public:
-    const UIData* GetUIData(int id) const { return forms.Find(id); }
-    std::vector<const UIData*> GetAllUIData() const { return forms.All(); }
+    const UIData* GetUIData(int id) const { return dicUIData.Find(id); }
+    std::vector<const UIData*> GetAllUIData() const { return dicUIData.All(); }
     /// The groups that some form opens in, in the order of first mention.
-    std::vector<const UIGroupData*> GetAllUIGroupData() const { return groups.All(); }
+    std::vector<const UIGroupData*> GetAllUIGroupData() const { return dicUIGroupData.All(); }
 
 private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
 
-    Records<UIData> forms;
-    Records<UIGroupData> groups;
+    Records<UIData> dicUIData;
+    Records<UIGroupData> dicUIGroupData;
 };
 
 } // namespace Orbek::Data

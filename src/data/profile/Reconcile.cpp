@@ -6,9 +6,6 @@
 namespace Orbek::Data {
 namespace {
 
-/// The card page sells no further slots.
-constexpr std::size_t MaxCardSlots = 17;
-
 template <class Map>
 void KeepKeys(Map& map, auto isKnown) {
     map.RemoveIf([&](const auto& entry) { return !isKnown(entry.first); });

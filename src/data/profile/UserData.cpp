@@ -13,11 +13,11 @@ OrderedMap<Enum, bool> AllFalse(Enum first, Enum last) {
 
 } // namespace
 
-UserData::FunctionFlags UserData::NoFunctions() {
+UserFields::FunctionFlags UserFields::NoFunctions() {
     return AllFalse(EnumFunction::None, EnumFunction::Dungeon_Unlock);
 }
 
-OrderedMap<GuideStep, bool> UserData::NoGuideSteps() {
+OrderedMap<GuideStep, bool> UserFields::NoGuideSteps() {
     return AllFalse(GuideStep::Battle, GuideStep::ResearchShow);
 }
 

@@ -17,6 +17,9 @@ inline constexpr int LevelsPerEpisode = 30;
 inline constexpr int LevelsPerDungeonTier = 10;
 inline constexpr int LevelsPerBossTier = 7;
 
+/// No card slot is sold beyond these.
+inline constexpr std::size_t MaxCardSlots = 17;
+
 struct CardSkillSlot {
     SkillSlotState skillSlotState = SkillSlotState::Lock;
     /// None unless the slot is Equipped.
@@ -46,7 +49,7 @@ struct ViewAdFree {
 
 /// Everything that is saved of a player; the defaults are a new player's. A field that a save lacks keeps its default.
 /// Currencies change only through `DataPlayer`.
-struct UserData {
+struct UserFields {
     using FunctionFlags = OrderedMap<EnumFunction, bool>;
 
     static FunctionFlags NoFunctions();
@@ -143,6 +146,12 @@ struct UserData {
     int MainLineEnterCount = 0;
     int DungeonEnterCount = 0;
     int BossEnterCount = 0;
+};
+
+/// The record that the profile owns. Its fields are a plain struct of their own so that the save can count them.
+struct UserData : UserFields {
+    explicit UserData(int startLevel) { level = startLevel; }
+    UserData() : UserData(1) {}
 };
 
 } // namespace Orbek::Data

@@ -60,7 +60,7 @@ struct Saved;
 SAVED_FIELDS(CardSkillSlot, FIELD(skillSlotState), FIELD(equippedSkill));
 SAVED_FIELDS(CollectedCard, FIELD(Item1), FIELD(Item2), FIELD(Item3));
 SAVED_FIELDS(ViewAdFree, FIELD(ViewAdCount), FIELD(ViewAdTime), FIELD(FreeCount), FIELD(FreeTime));
-SAVED_FIELDS(UserData, FIELD(userId), FIELD(level), FIELD(gem, Signed), FIELD(adGem), FIELD(ticketSkipAd, Signed),
+SAVED_FIELDS(UserFields, FIELD(userId), FIELD(level), FIELD(gem, Signed), FIELD(adGem), FIELD(ticketSkipAd, Signed),
              FIELD(UserActualVisitTimeStamp), FIELD(LastActiveTime), FIELD(shopCountAndTime),
              FIELD(dungeonBossEventTime), FIELD(dungeonOrBoss), FIELD(battleCountNum),
              FIELD(currentHighestEpisode, Stage), FIELD(currentEpisodeLevel, EpisodeLevel),
@@ -140,11 +140,9 @@ BIorF ReadAmount(const Json& json) {
     const auto& digits = json.at("bi").get_ref<const std::string&>();
     const auto whole = digits.size() <= MaxDigits ? BigInt::Parse(digits) : std::nullopt;
     Expect(whole.has_value(), "a whole number");
-    if (*whole < 0)
-        return {};
 
-    const double withFraction = json.at("f").is_number() ? json.at("f").get<double>() : -1;
-    if (withFraction >= 0 && withFraction <= std::numeric_limits<float>::max()) {
+    const double withFraction = json.at("f").is_number() ? json.at("f").get<double>() : HUGE_VAL;
+    if (std::abs(withFraction) <= std::numeric_limits<float>::max()) {
         const BIorF amount(static_cast<float>(withFraction));
         if (amount.bi() == *whole)
             return amount;
@@ -204,12 +202,12 @@ void Read(const Json& json, Value& value, Range range) {
 } // namespace
 
 Json ToJson(const UserData& record) {
-    return Write(record);
+    return Write<UserFields>(record);
 }
 
 UserData UserDataFromJson(const Json& json) {
     UserData record;
-    Read(json, record);
+    Read<UserFields>(json, record);
     return record;
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/BinaryWriter.h"
 #include "data/tables/GameRows.h"
 #include "data/tables/TableText.h"
+#include "data/tables/BinaryReaderExtension.h"
 
 #include <boost/pfr/core.hpp>
 
@@ -21,18 +22,6 @@ using AllTables =
                Each<DRItem>, Each<DRItemGroup>, Each<DRLevel>, Each<DRPoolParam>, Each<DRResearch>, Each<DRScene>,
                Each<DRShop>, Each<DRSound>, Each<DRSoundGroup>, Each<DRSoundPlayParam>, Each<DRUIForm>, Each<DRUIGroup>,
                Each<DRUnit>, Each<DRWorkshop>, Each<DRWorkshopGroup>>;
-
-/// The reader is a parameter because the bake, which also uses this file, does not link the framework.
-template <class Reader>
-std::vector<int> ReadInt32Array(Reader& reader) {
-    const int count = reader.ReadInt32();
-    if (count < 0 || static_cast<std::size_t>(count) > reader.Remaining() / 4)
-        throw std::runtime_error("An array's count does not fit the bytes of its row.");
-    std::vector<int> values(static_cast<std::size_t>(count));
-    for (int& value : values)
-        value = reader.ReadInt32();
-    return values;
-}
 
 /// How one type of column is read, parsed and written. Enumerations are stored as their numbers.
 template <class Value>
@@ -67,7 +56,7 @@ struct Column<std::string> {
 
 template <>
 struct Column<std::vector<int>> {
-    static std::vector<int> Read(auto& reader) { return ReadInt32Array(reader); }
+    static std::vector<int> Read(auto& reader) { return BinaryReaderExtension::ReadInt32Array(reader); }
     static std::vector<int> Parse(std::string_view text) { return TableText::ParseInt32Array(text); }
     static void Write(BinaryWriter& writer, const std::vector<int>& values) { writer.WriteInt32Array(values); }
 };

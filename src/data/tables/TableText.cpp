@@ -10,6 +10,9 @@
 namespace Orbek::TableText {
 namespace {
 
+constexpr char DataSplitSeparators = '\t';
+constexpr char DataTrimSeparators = '"';
+
 [[noreturn]] void Refuse(std::string_view text, const char* expected) {
     throw std::invalid_argument("'" + std::string(text) + "' is not " + expected);
 }
@@ -41,10 +44,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
-    auto fields = Split(line, '\t');
+    auto fields = Split(line, DataSplitSeparators);
     for (std::string_view& field : fields) {
-        field.remove_prefix(std::min(field.find_first_not_of('"'), field.size()));
-        field = field.substr(0, field.find_last_not_of('"') + 1);
+        field.remove_prefix(std::min(field.find_first_not_of(DataTrimSeparators), field.size()));
+        field = field.substr(0, field.find_last_not_of(DataTrimSeparators) + 1);
     }
     return fields;
 }

@@ -2,12 +2,18 @@
 
 #include "engine/ui/Layout.h"
 
+#include <utility>
+
 namespace Orbek {
 namespace {
 
 bool IsPlacedByParent(const UIRect& rect) {
     const Node& node = rect.GetNode();
     return node.Parent() && node.Parent()->GetComponent<Layout>() && !node.GetComponent<LayoutIgnore>();
+}
+
+bool Overlap(const Node& a, const Node& b) {
+    return a.IsWithin(b) || b.IsWithin(a);
 }
 
 /// Inner rectangles first, since the outer ones are fitted to them.
@@ -41,22 +47,21 @@ void LayoutQueue::MarkDirty(UIRect& rect) {
         dirty.emplace_back(outermost);
 }
 
-void LayoutQueue::Flush() {
+void LayoutQueue::Flush(const Node* subtree) {
     if (rebuilding)
         return;
     // A rebuild may resize layouts further down, which then join the end of the list.
     for (std::size_t i = 0; i < dirty.size(); ++i) {
-        rebuilding = dirty[i].Get();
-        dirty[i] = {};
-        if (!rebuilding)
+        if (!dirty[i] || (subtree && !Overlap(dirty[i]->GetNode(), *subtree)))
             continue;
+        rebuilding = std::exchange(dirty[i], {}).Get();
         for (const Axis axis : {AxisX, AxisY}) {
             Fit(rebuilding->GetNode(), axis);
             Arrange(rebuilding->GetNode(), axis);
         }
     }
     rebuilding = nullptr;
-    dirty.clear();
+    std::erase_if(dirty, [](const Handle<UIRect>& rect) { return !rect; });
 }
 
 } // namespace Orbek

@@ -7,6 +7,7 @@
 
 namespace Orbek {
 
+class Node;
 class UIRect;
 
 /// The layouts that are out of date.
@@ -14,7 +15,8 @@ class LayoutQueue : public Service<LayoutQueue> {
 public:
     /// Something has changed that the rectangle's own layout or fitter, or its parent's layout, depends on.
     void MarkDirty(UIRect& rect);
-    void Flush();
+    /// With a `subtree`, only the layouts in it and those that it is part of; the others stay out of date.
+    void Flush(const Node* subtree = nullptr);
 
 private:
     /// Each is the outermost of a chain of layouts that depend on each other's sizes.

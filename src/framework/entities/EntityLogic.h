@@ -34,6 +34,12 @@ protected:
     /// In a later update than the hiding, before the object can be shown again.
     virtual void OnRecycle() {}
 
+    /// The parent hears first. A child that hides is detached before its `OnHide`.
+    virtual void OnAttached(EntityLogic& /*child*/) {}
+    virtual void OnDetached(EntityLogic& /*child*/) {}
+    virtual void OnAttachTo(EntityLogic& /*parent*/) {}
+    virtual void OnDetachFrom(EntityLogic& /*parent*/) {}
+
 private:
     friend class EntityManager;
 

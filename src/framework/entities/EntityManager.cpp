@@ -109,12 +109,16 @@ void EntityManager::AttachEntity(EntityLogic& child, EntityLogic& parent) {
     child.parentEntity = &parent;
     parent.childEntities.push_back(&child);
     child.GetNode().SetParent(&parent.GetNode());
+    parent.OnAttached(child);
+    child.OnAttachTo(parent);
 }
 
 void EntityManager::DetachEntity(EntityLogic& child) {
     if (EntityLogic* parent = std::exchange(child.parentEntity, nullptr)) {
         std::erase(parent->childEntities, &child);
         child.GetNode().SetParent(&child.group->root);
+        parent->OnDetached(child);
+        child.OnDetachFrom(*parent);
     }
 }
 

@@ -44,7 +44,7 @@ private:
     template <class Args>
     struct Queued final : QueuedEvent {
         explicit Queued(Args&& fired) : args(std::move(fired)) {}
-        int Id() const override { return Args::EventId(); }
+        int Id() const override { return args.Id(); }
         const GameEventArgs& Get() const override { return args; }
         Args args;
     };

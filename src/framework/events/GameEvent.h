@@ -20,6 +20,7 @@ template <class Args>
 struct GameEvent : GameEventArgs {
     /// Unique to the class within one run.
     static int EventId() { return TypeNumbers<GameEventArgs>::Of<Args>(); }
+    int Id() const { return EventId(); }
 
     /// Takes the payload in the order of its fields.
     template <class... Payload>

@@ -5,7 +5,14 @@
 namespace Orbek {
 
 std::string_view LanguageName(LanguageId language) {
-    return language == LanguageId::ChineseSimplified ? "ChineseSimplified" : "English";
+    switch (language) {
+    case LanguageId::ChineseSimplified:
+        return "ChineseSimplified";
+    case LanguageId::ChineseTraditional:
+        return "ChineseTraditional";
+    default:
+        return "English";
+    }
 }
 
 void LocalizationManager::SetLanguage(LanguageId value) {

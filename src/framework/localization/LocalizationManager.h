@@ -10,8 +10,9 @@
 namespace Orbek {
 
 /// The numbers are stored in the settings.
-enum class LanguageId { English = 10, ChineseSimplified = 40 };
+enum class LanguageId { English = 10, ChineseSimplified = 40, ChineseTraditional = 41 };
 
+/// Those that the game has texts and fonts for.
 inline constexpr std::array AllLanguages{LanguageId::English, LanguageId::ChineseSimplified};
 
 /// "English", "ChineseSimplified": the name in dictionaries and asset paths.

@@ -5,7 +5,25 @@
 #include "framework/events/EventPool.h"
 #include "framework/resources/ResourceManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include <set>
+
 namespace Orbek {
+namespace {
+
+/// The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
+std::set<std::string> DependenciesOf(const std::string& assetName) {
+    std::set<std::string> dependencies;
+    for (const nlohmann::json& value : Assets::ReadJson(assetName).flatten()) {
+        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
+            dependencies.insert(text->substr(0, text->find('#')));
+        }
+    }
+    return dependencies;
+}
+
+} // namespace
 
 void SceneManager::LoadScene(const std::string& assetName, const void* userData) {
     resources.LoadAsset<ObjectTemplate>(
@@ -15,6 +33,10 @@ void SceneManager::LoadScene(const std::string& assetName, const void* userData)
                 throw FrameworkException("Scene '{0}' is loaded already.", assetName);
             }
             loaded.Add(assetName, scene->Instantiate());
+            const std::set<std::string> dependencies = DependenciesOf(assetName);
+            for (int count = 0; const std::string& dependency : dependencies) {
+                events.Fire<LoadSceneDependencyAssetEventArgs>(this, assetName, dependency, ++count, static_cast<int>(dependencies.size()), userData);
+            }
             events.Fire<LoadSceneUpdateEventArgs>(this, assetName, 1.0f, userData);
             events.Fire<LoadSceneSuccessEventArgs>(this, assetName, userData);
         },

@@ -16,6 +16,15 @@ struct LoadSceneUpdateEventArgs : GameEvent<LoadSceneUpdateEventArgs> {
     const void* UserData;
 };
 
+/// One for each asset that the scene names, such as an atlas or a skeleton.
+struct LoadSceneDependencyAssetEventArgs : GameEvent<LoadSceneDependencyAssetEventArgs> {
+    std::string SceneAssetName;
+    std::string DependencyAssetName;
+    int LoadedCount;
+    int TotalCount;
+    const void* UserData;
+};
+
 struct LoadSceneSuccessEventArgs : GameEvent<LoadSceneSuccessEventArgs> {
     std::string SceneAssetName;
     const void* UserData;

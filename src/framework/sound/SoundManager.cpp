@@ -39,10 +39,16 @@ int SoundManager::PlaySound(const std::string& assetName, std::string_view group
         VoiceSettings settings = params.voice;
         settings.volume *= group.params.volume;
         settings.mute = settings.mute || group.params.mute;
+        if (params.source) {
+            settings.position = params.source->WorldPosition();
+        }
         Audio& audio = Audio::Get();
         audio.Stop(agent->voice);
         *agent = {audio.Play(std::move(clip), settings, params.startSeconds, params.fadeInSeconds), serialId,
                   params.priority, params.voice.volume};
+        if (params.source) {
+            bindings.push_back({agent->voice, params.source});
+        }
     }
     return serialId;
 }
@@ -70,6 +76,14 @@ void SoundManager::StopSound(int serialId, float fadeOutSeconds) {
 
 bool SoundManager::IsPlaying(int serialId) const {
     return Audio::Get().IsPlaying(VoiceOf(serialId));
+}
+
+void SoundManager::Update() {
+    Audio& audio = Audio::Get();
+    std::erase_if(bindings, [&](const Binding& binding) { return !binding.source || !audio.IsPlaying(binding.voice); });
+    for (const auto& [voice, source] : bindings) {
+        audio.Settings(voice)->position = source->WorldPosition();
+    }
 }
 
 SoundManager::Group& SoundManager::GetGroup(std::string_view name) {

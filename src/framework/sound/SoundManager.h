@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/base/Signal.h"
+#include "engine/scene/Node.h"
 
 #include <map>
 #include <string>
@@ -16,6 +17,8 @@ struct PlaySoundParams {
     float fadeInSeconds = 0.0f;
     /// In a full group, a sound takes the place of one of lower priority.
     int priority = 0;
+    /// The sound comes from this node's place for as long as the handle holds.
+    Handle<Node> source{};
 };
 
 struct SoundGroupParams {
@@ -47,6 +50,9 @@ public:
     void StopSound(int serialId, float fadeOutSeconds = 0.0f);
     bool IsPlaying(int serialId) const;
 
+    /// Moves the sounds that have a source along with it.
+    void Update();
+
     /// The asset name and the serial id of every sound that is asked for, whether or not its group has room.
     Signal<std::string_view, int> requested;
 
@@ -63,11 +69,17 @@ private:
         std::vector<Agent> agents;
     };
 
+    struct Binding {
+        VoiceId voice;
+        Handle<Node> source;
+    };
+
     static Agent* ChooseAgent(Group& group, int priority);
     Group& GetGroup(std::string_view name);
     VoiceId VoiceOf(int serialId) const;
 
     std::map<std::string, Group, std::less<>> groups;
+    std::vector<Binding> bindings;
     int lastSerialId = 0;
 };
 

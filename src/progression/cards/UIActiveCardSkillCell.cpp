@@ -15,7 +15,6 @@
 namespace Orbek {
 namespace {
 
-constexpr std::size_t MaxSlots = 17;
 constexpr int SecondSlotPrice = 50;
 
 /// Of the locked slot, which is the last: each costs twice the one before.
@@ -85,7 +84,7 @@ void UIActiveCardSkillCell::BuySlot() {
     player.AddGem(-price, "UnlockCardSkillSlot");
     auto& slots = player.userData.cardSkillSlots;
     slots.back().skillSlotState = SkillSlotState::Free;
-    if (slots.size() < MaxSlots)
+    if (slots.size() < Data::MaxCardSlots)
         slots.push_back({SkillSlotState::Lock});
     GameEntry::Event().Fire<RefreshActiveCardSkillEventArgs>(this);
     TDTracking::Instance().UnlockCardSlotEvent(Cards::UsableSlotCount());

@@ -49,7 +49,7 @@ void SpeedUpDisplay::OnSpeedUpBtnClick() {
         Hud::Player().AddSpeedUpTime();
         GameEntry::Event().Fire<LevelSpeedUpEventArgs>(this, SpeedUpMultiplier);
     };
-    OfferAdvertReward({.shopRow = EnumShop::SpeedUp,
+    OfferAdvertReward({.shopRow = EnumShop::AdGameSpeed,
                        .offeredWhile = hud.WhileOpen(),
                        .grant = grant,
                        .announce = false,

@@ -86,7 +86,7 @@ void UILuckBagAwardForm::AddPlayerResource() const {
 
 void UILuckBagAwardForm::OnAdBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
-    OfferAdvertReward({.shopRow = EnumShop::TreasureChest,
+    OfferAdvertReward({.shopRow = EnumShop::CoinPocket,
                        .offeredWhile = WhileOpen(),
                        .grant = [this] { AddPlayerResource(); },
                        .afterGrant = [this] { Close(); }});

@@ -126,7 +126,7 @@ void UISettlementForm::OnCloseBtnClick() {
 
 void UISettlementForm::OnAdBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
-    OfferAdvertReward({.shopRow = IsMainLine() ? EnumShop::DoubleCoins : EnumShop::DoubleEventReward,
+    OfferAdvertReward({.shopRow = IsMainLine() ? EnumShop::DoubleCoin : EnumShop::DoubleRedBottle,
                        .offeredWhile = WhileOpen(),
                        .grant = [this] { payout = Doubled(payout); },
                        .afterGrant = [this] { PayAndLeave(); }});

@@ -65,5 +65,18 @@ TEST_F(EntityLoaderTest, AnUnknownRowShowsNothing) {
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Can not load entity id '7' from data table."));
 }
 
+TEST_F(EntityLoaderTest, HidingAParentTakesItsChildOutOfTheBookToo) {
+    const int parent = Show();
+    const int child = Show();
+    const int other = Show();
+    game->Tick();
+    GameEntry::Entity().AttachEntity(*loader->GetEntity(child), *loader->GetEntity(parent));
+    loader->HideEntity(parent);
+    EXPECT_THAT(loader->GetAllEntities(), ElementsAre(loader->GetEntity(other)));
+    loader->HideAllEntity();
+    EXPECT_EQ(GameEntry::Entity().EntityCount(), 0);
+    EXPECT_FALSE(log.Contains("Can find entity"));
+}
+
 } // namespace
 } // namespace Orbek

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "support/UITest.h"
+#include "core/forms/UIUtility.h"
 
 namespace Orbek {
 namespace {
@@ -109,6 +110,20 @@ TEST_F(FormBehaviours, ThePointerMayDriveAScrollView) {
         "children": [{"name": "content", "UIRect": {"size": [400, 1000]}}]})");
     MoveTo(Middle + Vec2(0, 100));
     EXPECT_NEAR(At<ScrollView>("view").NormalizedPosition(), 0.25f, 0.001f);
+}
+
+TEST_F(FormBehaviours, RefreshingOneListLeavesTheOthersToTheEndOfTheTick) {
+    for (const std::string name : {"mine", "other"}) {
+        Add(R"({"name": ")" + name + R"(", "ColumnLayout": {}, "ContentFitter": {"height": true}})");
+        Tick();
+    }
+    for (const char* name : {"mine", "other"})
+        Add(R"({"UIRect": {"size": [10, 70]}})", &At(name));
+    UIUtility::RefreshContentFitters(&At("mine"));
+    EXPECT_EQ(At<UIRect>("mine").Height(), 70);
+    EXPECT_NE(At<UIRect>("other").Height(), 70);
+    Tick();
+    EXPECT_EQ(At<UIRect>("other").Height(), 70);
 }
 
 } // namespace

@@ -61,5 +61,14 @@ TEST_F(DataModuleTest, OneMisspeltNameLeavesNoManagerRegistered) {
     EXPECT_THAT(log.errors, ElementsAre("Can not find data type 'B'."));
 }
 
+TEST_F(DataModuleTest, AListedManagerIsMadeWhateverItsEnableFlagSays) {
+    TypeRegistry::Get().AddComponent<DataComponent>("DataComponent");
+    TypeRegistry::Get().Add<Data::Data, Manager<'a'>>("A");
+    InstantiateBaked(R"({"components": [{"type": "DataComponent",
+        "properties": {"dataItems": [{"enable": false, "dataTypeName": "A"}]}}]})");
+    Tick();
+    EXPECT_THAT(Journal(), ElementsAre("init a"));
+}
+
 } // namespace
 } // namespace Orbek

@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizationManager.h"
 #include "support/GameTest.h"
+#include "core/assets/LoadCaches.h"
 
 #include <gmock/gmock.h>
 
@@ -47,6 +48,16 @@ TEST_F(LocalizationTest, ATextWithAnUnknownLookKeepsItAndIsReported) {
     EXPECT_EQ(text.Text(), "Level 3");
     EXPECT_EQ(text.GetFontMaterial(), &odd);
     EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre("font key invalid. font_key:-odd"));
+}
+
+TEST_F(LocalizationTest, ACopyOfAMaterialCountsAsItsOriginal) {
+    const FontMaterial copy{.name = "MontserratAlternates-Black-11 dark (Instance)"};
+    TextBlock text;
+    text.SetFont(FontLoadManage::GetFont("MontserratAlternates-Black-11 SDF"));
+    text.SetFontMaterial(&copy);
+    GameEntry::Localization().SetLanguage(LanguageId::ChineseSimplified);
+    LocalizationText::UpdateLocalTextUI(&text);
+    EXPECT_EQ(text.GetFontMaterial()->name, "CangErYuMoW04-CN-Min SDF dark");
 }
 
 TEST(DictionaryTest, TakesOnlyTheCurrentLanguageAndRefusesRepeatedKeysAndOtherShapes) {

@@ -14,7 +14,7 @@ TEST(BalanceFormulaTest, EnemiesAndRewardsGrowAsDesigned) {
     EXPECT_EQ(EpisodeCrown(1), 1);
     EXPECT_EQ(EpisodeCrown(2), 1.8f);
     EXPECT_EQ(EpisodeCrown(3), 2.6f);
-    EXPECT_FLOAT_EQ(EpisodeCrown(10), 8.2f);
+    EXPECT_EQ(EpisodeCrown(10), 8.200001f) << "the product is rounded to 32 bits before the sum";
     EXPECT_EQ(MainLineEnemyDifficulty(100, 1, 1), 100);
     EXPECT_EQ(MainLineEnemyDifficulty(100, 1, 2), 111);
     EXPECT_EQ(MainLineEnemyDifficulty(0, 4, 9), 11);

@@ -33,6 +33,15 @@ protected:
     std::filesystem::path save = folder / "player.es3";
 };
 
+TEST_F(SaveTest, WithoutASaveThePlayerStartsWithAKeyOneCardSlotAndEveryPack) {
+    const UserData& record = LoadPlayer().userData;
+    EXPECT_THAT(record.userId, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(record.level, 1);
+    EXPECT_EQ(record.dungeonKey, 1);
+    EXPECT_EQ(record.cardSkillSlots, (std::vector<CardSkillSlot>{{SkillSlotState::Free}, {SkillSlotState::Lock}}));
+    EXPECT_TRUE(record.hasBuyedSpeedUpForever && record.hasBuyedStarterPacks && record.hasBuyedEpicPacks);
+}
+
 TEST_F(SaveTest, EveryFieldSurvivesWithTheOrderOfItsMaps) {
     UserData record = LoadPlayer().userData;
     record.UserActualVisitTimeStamp = {1, 9'007'199'254'740'993};
@@ -59,7 +68,7 @@ TEST_F(SaveTest, EveryFieldSurvivesWithTheOrderOfItsMaps) {
 }
 
 TEST_F(SaveTest, CoinsSurviveAtAnySize) {
-    for (const BIorF& coins : {BIorF(12.5f), BIorF(16'777'217), BIorF(3e38f), BIorF(BigInt::Pow(7, 90))}) {
+    for (const BIorF& coins : {BIorF(12.5f), BIorF(-0.5f), BIorF(-7), BIorF(16'777'217), BIorF(3e38f), BIorF(BigInt::Pow(7, 90))}) {
         UserData record;
         record.coinNum = coins;
         SaveFile(save).Save(record);
