@@ -126,5 +126,13 @@ TEST_F(EntityManagerTest, AtShutdownTheProcedureLeavesFirstAndChildrenHideBefore
     EXPECT_THAT(Journal(), ElementsAre("procedure left", "detach 2", "shut down 2", "shut down 1"));
 }
 
+TEST_F(EntityManagerTest, AHigherPriorityShowsFirstAndEqualsKeepTheirOrder) {
+    Show(1);
+    for (int id : {2, 3})
+        entities.ShowEntity(id, EntityLogicType::Of<Pawn>(), "pawn", "Units", nullptr, 60);
+    Tick();
+    EXPECT_THAT(Journal(), ElementsAre("init 2", "show 2", "init 3", "show 3", "init 1", "show 1"));
+}
+
 } // namespace
 } // namespace Orbek

@@ -1,5 +1,6 @@
 #include "core/entities/EntityExtension.h"
 
+#include "core/assets/AssetPriority.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataEntity.h"
 #include "engine/platform/Log.h"
@@ -11,7 +12,8 @@ namespace {
 int s_SerialId = 0;
 
 PoolParams ToPoolParams(const DRPoolParam* row) {
-    return row ? PoolParams{row->InstanceAutoReleaseInterval, row->InstanceCapacity, row->InstanceExpireTime}
+    return row ? PoolParams{row->InstanceAutoReleaseInterval, row->InstanceCapacity, row->InstanceExpireTime,
+                            row->InstancePriority}
                : PoolParams{};
 }
 
@@ -32,7 +34,7 @@ void ShowEntity(int serialId, int entityId, EntityLogicType logicType, std::uniq
     if (!entities.HasEntityGroup(group.Name)) {
         entities.AddEntityGroup(group.Name, ToPoolParams(group.PoolParamData));
     }
-    entities.ShowEntity(serialId, logicType, row->AssetPath, group.Name, std::move(userData));
+    entities.ShowEntity(serialId, logicType, row->AssetPath, group.Name, std::move(userData), AssetPriority::Entity);
 }
 
 void Reset() {

@@ -1,5 +1,6 @@
 #include "core/forms/UIExtension.h"
 
+#include "core/assets/AssetPriority.h"
 #include "core/forms/UGuiForm.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataUI.h"
@@ -26,7 +27,8 @@ std::optional<int> OpenUIForm(EnumUIForm uiFormId, std::any userData) {
     UIManager& ui = GameEntry::UI();
     if (!row->AllowMultiInstance && (ui.HasUIForm(row->AssetPath) || ui.IsLoadingUIForm(row->AssetPath)))
         return std::nullopt;
-    return ui.OpenUIForm(row->AssetPath, row->UIGroupData.Name, row->PauseCoveredUIForm, std::move(userData));
+    return ui.OpenUIForm(row->AssetPath, row->UIGroupData.Name, row->PauseCoveredUIForm, std::move(userData),
+                         AssetPriority::UIForm);
 }
 
 UGuiForm* GetUIForm(EnumUIForm uiFormId, std::string_view uiGroupName) {

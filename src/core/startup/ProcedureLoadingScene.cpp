@@ -1,5 +1,6 @@
 #include "core/startup/ProcedureLoadingScene.h"
 
+#include "core/assets/AssetPriority.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/StartupKeys.h"
 #include "core/startup/UIUpdateResourceForm.h"
@@ -36,7 +37,7 @@ void ProcedureLoadingScene::OnEnter(ProcedureOwner& owner) {
         ShowFailure();
         return;
     }
-    GameEntry::Scene().LoadScene(sceneData->AssetPath, this);
+    GameEntry::Scene().LoadScene(sceneData->AssetPath, this, AssetPriority::Scene);
 }
 
 void ProcedureLoadingScene::OnUpdate(ProcedureOwner& owner, float, float) {
@@ -78,7 +79,8 @@ void ProcedureLoadingScene::OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e)
 
 void ProcedureLoadingScene::OnLoadSceneDependencyAsset(const LoadSceneDependencyAssetEventArgs& e) {
     if (e.UserData == this) {
-        Log::Info("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", e.SceneAssetName, e.DependencyAssetName, e.LoadedCount, e.TotalCount);
+        Log::Info("Load scene '{0}' dependency asset '{1}', count '{2}/{3}'.", e.SceneAssetName, e.DependencyAssetName,
+                  e.LoadedCount, e.TotalCount);
     }
 }
 

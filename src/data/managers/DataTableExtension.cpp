@@ -1,5 +1,6 @@
 #include "data/managers/DataTableExtension.h"
 
+#include "core/assets/AssetPriority.h"
 #include "core/assets/AssetUtility.h"
 #include "data/tables/RowCodec.h"
 #include "engine/platform/Log.h"
@@ -39,7 +40,7 @@ void WithTable(std::string_view dataTableName, auto action) {
 void LoadDataTable(DataTableManager& tables, std::string_view dataTableName, const void* userData) {
     const std::string asset = AssetUtility::GetDataTableAsset(dataTableName, true);
     WithTable(dataTableName, [&]<class Row>(std::type_identity<Row>, std::string_view name) {
-        tables.ReadData(tables.CreateDataTable<Row>(name), asset, userData);
+        tables.ReadData(tables.CreateDataTable<Row>(name), asset, userData, AssetPriority::DataTable);
     });
 }
 

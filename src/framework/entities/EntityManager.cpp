@@ -16,7 +16,7 @@ bool EntityManager::AddEntityGroup(const std::string& name, PoolParams params) {
 }
 
 void EntityManager::ShowEntity(int entityId, EntityLogicType logicType, std::string_view assetName,
-                               std::string_view groupName, std::unique_ptr<Reference> userData) {
+                               std::string_view groupName, std::unique_ptr<Reference> userData, int priority) {
     const auto group = groups.find(groupName);
     if (group == groups.end()) {
         throw FrameworkException("There is no entity group '{0}'.", groupName);
@@ -35,7 +35,8 @@ void EntityManager::ShowEntity(int entityId, EntityLogicType logicType, std::str
                               Hide(*halfShown, false);
                           }
                           events.Fire<ShowEntityFailureEventArgs>(this, entityId, error);
-                      });
+                      },
+                      priority);
 }
 
 void EntityManager::Show(int entityId) {

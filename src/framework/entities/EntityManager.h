@@ -41,7 +41,7 @@ public:
 
     /// The entity shows when the loads next finish, even if a pooled one is at hand; one of the events above follows.
     void ShowEntity(int entityId, EntityLogicType logicType, std::string_view assetName, std::string_view groupName,
-                    std::unique_ptr<Reference> userData);
+                    std::unique_ptr<Reference> userData, int priority = 0);
 
     /// Hides the entities attached to it too. One that has not shown yet never will. Safe from the entity's own code.
     void HideEntity(int entityId);

@@ -30,7 +30,7 @@ bool UIManager::AddUIGroup(const std::string& name, int depth) {
 }
 
 int UIManager::OpenUIForm(const std::string& assetName, const std::string& groupName, bool pauseCoveredUIForm,
-                          std::any userData) {
+                          std::any userData, int priority) {
     if (!HasUIGroup(groupName)) {
         throw FrameworkException("There is no UI group '{0}'.", groupName);
     }
@@ -40,7 +40,8 @@ int UIManager::OpenUIForm(const std::string& assetName, const std::string& group
                       [this, serialId, assetName](const std::string& error) {
                           Log::Error("Can not open UI form '{0}': {1}", assetName, error);
                           CloseUIForm(serialId);
-                      });
+                      },
+                      priority);
     return serialId;
 }
 

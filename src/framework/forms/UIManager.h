@@ -28,7 +28,7 @@ public:
     /// The form opens when the loads next finish, even if a pooled one is at hand; a failure is logged as an error.
     /// Returns its serial id. Throws for an unknown group.
     int OpenUIForm(const std::string& assetName, const std::string& groupName, bool pauseCoveredUIForm,
-                   std::any userData = {});
+                   std::any userData = {}, int priority = 0);
 
     /// Safe from the form's own code, and does nothing when it is closed already.
     void CloseUIForm(UIFormLogic& form) { Close(form, false); }

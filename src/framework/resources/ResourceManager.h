@@ -21,8 +21,8 @@ enum class ResourceMode {
     Editor,
 };
 
-/// Loads assets for the other modules. Every load finishes at the start of a later update, in the order of request and
-/// never inside the call that asked.
+/// Loads assets for the other modules. Every load finishes at the start of a later update, by priority and then in the
+/// order of request, never inside the call that asked.
 class ResourceManager {
 public:
     using FailureCallback = std::function<void(const std::string& errorMessage)>;

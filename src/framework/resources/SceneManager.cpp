@@ -25,24 +25,25 @@ std::set<std::string> DependenciesOf(const std::string& assetName) {
 
 } // namespace
 
-void SceneManager::LoadScene(const std::string& assetName, const void* userData) {
-    resources.LoadAsset<ObjectTemplate>(
-        assetName,
-        [=, this](const std::shared_ptr<ObjectTemplate>& scene) {
+void SceneManager::LoadScene(const std::string& assetName, const void* userData, int priority) {
+    resources.Request(
+        [=, this] {
             if (loaded.Contains(assetName)) {
                 throw FrameworkException("Scene '{0}' is loaded already.", assetName);
             }
-            loaded.Add(assetName, scene->Instantiate());
+            loaded.Add(assetName, Assets::Require<ObjectTemplate>(assetName)->Instantiate());
             const std::set<std::string> dependencies = DependenciesOf(assetName);
             for (int count = 0; const std::string& dependency : dependencies) {
-                events.Fire<LoadSceneDependencyAssetEventArgs>(this, assetName, dependency, ++count, static_cast<int>(dependencies.size()), userData);
+                events.Fire<LoadSceneDependencyAssetEventArgs>(this, assetName, dependency, ++count,
+                                                               static_cast<int>(dependencies.size()), userData);
             }
             events.Fire<LoadSceneUpdateEventArgs>(this, assetName, 1.0f, userData);
             events.Fire<LoadSceneSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {
             events.Fire<LoadSceneFailureEventArgs>(this, assetName, error, userData);
-        });
+        },
+        priority);
 }
 
 void SceneManager::UnloadAllScenes() {

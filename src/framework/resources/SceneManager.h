@@ -43,7 +43,7 @@ public:
         : resources(resourceManager), events(eventPool) {}
 
     /// The events above report the outcome, with `userData`.
-    void LoadScene(const std::string& assetName, const void* userData);
+    void LoadScene(const std::string& assetName, const void* userData, int priority = 0);
     void UnloadAllScenes();
 
 private:

@@ -6,7 +6,8 @@
 
 namespace Orbek {
 
-void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, const void* userData) {
+void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, const void* userData,
+                                int priority) {
     resources.Request(
         [=, this, kept = table.shared_from_this()] {
             kept->ParseData(Assets::ReadBytes(assetName));
@@ -14,7 +15,8 @@ void DataTableManager::ReadData(DataTableBase& table, const std::string& assetNa
         },
         [=, this](const std::string& error) {
             events.Fire<LoadDataTableFailureEventArgs>(this, assetName, error, userData);
-        });
+        },
+        priority);
 }
 
 DataTableBase& DataTableManager::Add(Key key, std::shared_ptr<DataTableBase> table) {

@@ -47,7 +47,7 @@ public:
     }
 
     /// Fills the table from an asset in a later tick, then fires one of the two events above with `userData`.
-    void ReadData(DataTableBase& table, const std::string& assetName, const void* userData);
+    void ReadData(DataTableBase& table, const std::string& assetName, const void* userData, int priority = 0);
 
 private:
     using Key = std::pair<std::type_index, std::string>;

@@ -51,7 +51,11 @@ void TDTracking::Configure(const Properties& properties) {
     ServerUrl = Deployment::Text("ServerUrl");
 }
 
-void TDTracking::OnStart() {
+void TDTracking::OnCreate() {
+    SoleComponent::OnCreate();
+    if (&Instance() != this)
+        return;
+    // This early because the launch reports its first event as the scene starts.
     using enum AnalyticsProvider::AutoTrack;
     provider->EnableLog(false);
     provider->Init(AppId, ServerUrl, AnalyticsProvider::Mode::Normal);

@@ -70,7 +70,7 @@ public:
 
 protected:
     void Configure(const Properties& properties) override;
-    void OnStart() override;
+    void OnCreate() override;
 
 private:
     void Track(std::string_view event, const PropertyMap& properties);
