@@ -35,7 +35,8 @@ void Guarded(std::string_view what, Step&& step) {
 
 } // namespace
 
-Framework::Framework() : resource(DeployedResourceMode(), event, download), setting(DataDirectory::File("settings.json")) {}
+Framework::Framework()
+    : resource(DeployedResourceMode(), event, download), setting(DataDirectory::File("settings.json")) {}
 
 Framework::~Framework() {
     Guarded("Leaving the procedure", [&] { procedure.Shutdown(); });

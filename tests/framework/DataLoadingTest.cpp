@@ -31,10 +31,8 @@ TEST_F(DataLoadingTest, ATableKeepsFileOrderAndSkipsBytesAfterARowsLastField) {
 
 TEST_F(DataLoadingTest, ADamagedTableFailsItsLoadAndKeepsNoRows) {
     const std::pair<const char*, std::string_view> damages[] = {
-        {"row past the end", "\x7F\x02\x00"sv},
-        {"negative row length", "\xFF\xFF\xFF\xFF\x0F"sv},
-        {"text past its row", "\x02\x02\x01x"sv},
-        {"six-byte int", "\x07\x80\x80\x80\x80\x80\x01\x00"sv},
+        {"row past the end", "\x7F\x02\x00"sv},   {"negative row length", "\xFF\xFF\xFF\xFF\x0F"sv},
+        {"text past its row", "\x02\x02\x01x"sv}, {"six-byte int", "\x07\x80\x80\x80\x80\x80\x01\x00"sv},
         {"repeated id", "\x02\x01\x00"sv},
     };
     for (const auto& [name, bytes] : damages) {

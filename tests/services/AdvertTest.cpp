@@ -1,3 +1,4 @@
+#include "core/events/PlayerEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "services/adverts/AdvertReward.h"
@@ -5,10 +6,9 @@
 #include "services/backends/LocalAdverts.h"
 #include "services/backends/LocalAnalytics.h"
 #include "services/backends/LocalAttribution.h"
+#include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "support/Journal.h"
-#include "support/EventRecorder.h"
-#include "core/events/PlayerEvents.h"
 
 #include <gmock/gmock.h>
 

@@ -108,11 +108,13 @@ Ad_Success_Event {"Ad_Name":"ad","Ad_Id":"14","Ad_Money":0.5,"Ad_Unit_Identifier
     a.passLevelEvent(units, 1, 1, "Boss");
     EXPECT_EQ(ReadJournal(folder / LocalAnalytics::JournalFile).back()["properties"]["our_unit_data"],
               "unit_name:Warrior my_unit_residue_num:2 my_unit_deaths_num:3 my_unit_total_num:5 |"
-"unit_name:Archer my_unit_residue_num:0 my_unit_deaths_num:1 my_unit_total_num:1 |");
+              "unit_name:Archer my_unit_residue_num:0 my_unit_deaths_num:1 my_unit_total_num:1 |");
     const Data::LevelOurUnitPowerLevelData power{1, "Warrior", 1, 2, 3, 4};
     a.passLevelOurUnitPowerLevelEvent(power);
-    EXPECT_EQ(FirstEvent("Pass_Level_Our_Unit_Power_Level_Event")["properties"],
-              Json({{"our_unit_Power_Level_data", "unit_name:Warrior unit_sum_levelup:1 unit_attack_levelup:2 unit_hp_levelup:3 unit_speed_levelup:4 "}}));
+    EXPECT_EQ(
+        FirstEvent("Pass_Level_Our_Unit_Power_Level_Event")["properties"],
+        Json({{"our_unit_Power_Level_data",
+               "unit_name:Warrior unit_sum_levelup:1 unit_attack_levelup:2 unit_hp_levelup:3 unit_speed_levelup:4 "}}));
 }
 
 TEST_F(AnalyticsTest, TheStartUpReportsPlaceholdersAndThenTheProfile) {

@@ -36,28 +36,42 @@ void SpriteLoadManage::LoadAtlas(std::string_view atlasName, LoadCallback<Sprite
     dicSpriteAtlas.Load(atlasName, std::move(callback));
 }
 
-void SpriteLoadManage::UnLoadAtlas(std::string_view atlasName) { dicSpriteAtlas.Unload(atlasName); }
+void SpriteLoadManage::UnLoadAtlas(std::string_view atlasName) {
+    dicSpriteAtlas.Unload(atlasName);
+}
 
-bool SpriteLoadManage::IsPreloadReady() { return dicSpriteAtlas.IsReady(); }
+bool SpriteLoadManage::IsPreloadReady() {
+    return dicSpriteAtlas.IsReady();
+}
 
 const Sprite* SpriteLoadManage::Sprite(std::string_view atlasName, std::string_view spriteName) {
     const SpriteAtlas* atlas = dicSpriteAtlas.Find(atlasName);
     return atlas ? atlas->GetSprite(spriteName) : nullptr;
 }
 
-void MaterialLoadManage::LoadDefaultMaterial() { LoadMaterial("UIGray"); }
+void MaterialLoadManage::LoadDefaultMaterial() {
+    LoadMaterial("UIGray");
+}
 
 void MaterialLoadManage::LoadMaterial(std::string_view materialName, LoadCallback<Orbek::Material> callback) {
     dicMaterial.Load(materialName, std::move(callback));
 }
 
-void MaterialLoadManage::UnLoadMaterial(std::string_view materialName) { dicMaterial.Unload(materialName); }
+void MaterialLoadManage::UnLoadMaterial(std::string_view materialName) {
+    dicMaterial.Unload(materialName);
+}
 
-bool MaterialLoadManage::IsPreloadReady() { return dicMaterial.IsReady(); }
+bool MaterialLoadManage::IsPreloadReady() {
+    return dicMaterial.IsReady();
+}
 
-const Material* MaterialLoadManage::Material(std::string_view materialName) { return dicMaterial.Find(materialName); }
+const Material* MaterialLoadManage::Material(std::string_view materialName) {
+    return dicMaterial.Find(materialName);
+}
 
-void PrefabLoadManage::LoadDefaultPrefab() { LoadAllPrefabInDirectory("BattleBg"); }
+void PrefabLoadManage::LoadDefaultPrefab() {
+    LoadAllPrefabInDirectory("BattleBg");
+}
 
 void PrefabLoadManage::LoadAllPrefabInDirectory(std::string_view directoryName) {
     if (directoryName != "BattleBg") {
@@ -72,21 +86,33 @@ void PrefabLoadManage::LoadPrefab(std::string_view name, LoadCallback<ObjectTemp
     dicPrefab.Load(name, std::move(callback));
 }
 
-void PrefabLoadManage::UnLoadMaterial(std::string_view name) { dicPrefab.Unload(name); }
+void PrefabLoadManage::UnLoadMaterial(std::string_view name) {
+    dicPrefab.Unload(name);
+}
 
-bool PrefabLoadManage::IsPreloadReady() { return dicPrefab.IsReady(); }
+bool PrefabLoadManage::IsPreloadReady() {
+    return dicPrefab.IsReady();
+}
 
-const ObjectTemplate* PrefabLoadManage::Prefab(std::string_view name) { return dicPrefab.Find(name); }
+const ObjectTemplate* PrefabLoadManage::Prefab(std::string_view name) {
+    return dicPrefab.Find(name);
+}
 
 void SkeletonLoadManage::LoadSKDataAssets(std::string_view assetName, LoadCallback<SkeletonData> callback) {
     dicSKDataAsset.Load(assetName, std::move(callback));
 }
 
-void SkeletonLoadManage::UnLoadSKDataAssets(std::string_view assetName) { dicSKDataAsset.Unload(assetName); }
+void SkeletonLoadManage::UnLoadSKDataAssets(std::string_view assetName) {
+    dicSKDataAsset.Unload(assetName);
+}
 
-bool SkeletonLoadManage::IsPreloadReady() { return dicSKDataAsset.IsReady(); }
+bool SkeletonLoadManage::IsPreloadReady() {
+    return dicSKDataAsset.IsReady();
+}
 
-const SkeletonData* SkeletonLoadManage::SKData(std::string_view assetName) { return dicSKDataAsset.Find(assetName); }
+const SkeletonData* SkeletonLoadManage::SKData(std::string_view assetName) {
+    return dicSKDataAsset.Find(assetName);
+}
 
 void FontLoadManage::LoadDefaultFontAndMaterial() {
     for (const LocalFont& font : localFontList) {
@@ -107,9 +133,13 @@ void FontLoadManage::LoadMaterial(std::string_view materialName, LoadCallback<Fo
     dicFontMaterial.Load(materialName, std::move(callback));
 }
 
-bool FontLoadManage::IsPreloadReady() { return dicFont.IsReady() && dicFontMaterial.IsReady(); }
+bool FontLoadManage::IsPreloadReady() {
+    return dicFont.IsReady() && dicFontMaterial.IsReady();
+}
 
-const Font* FontLoadManage::GetFont(std::string_view fontName) { return dicFont.Find(fontName); }
+const Font* FontLoadManage::GetFont(std::string_view fontName) {
+    return dicFont.Find(fontName);
+}
 
 const FontMaterial* FontLoadManage::GetFontMaterial(std::string_view materialName) {
     return dicFontMaterial.Find(materialName);

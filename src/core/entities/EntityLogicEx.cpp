@@ -1,7 +1,7 @@
 #include "core/entities/EntityLogicEx.h"
 
-#include "engine/platform/Log.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/Log.h"
 
 namespace Orbek {
 

@@ -1,6 +1,5 @@
 #include "core/modules/DataManager.h"
 
-
 #include <algorithm>
 
 namespace Orbek {

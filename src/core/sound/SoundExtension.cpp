@@ -4,8 +4,8 @@
 #include "data/managers/DataSound.h"
 #include "engine/platform/Log.h"
 #include "framework/config/SettingStore.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/entities/EntityLogic.h"
+#include "framework/sound/SoundManager.h"
 
 namespace Orbek::SoundExtension {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/fsm/ProcedureManager.h"
 #include "engine/base/OrderedMap.h"
+#include "framework/fsm/ProcedureManager.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace Orbek {

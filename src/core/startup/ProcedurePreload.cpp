@@ -148,10 +148,10 @@ void ProcedurePreload::OnLeave(ProcedureOwner&, bool) {
 }
 
 bool ProcedurePreload::IsEverythingLoaded() const {
-    return std::ranges::all_of(m_LoadedFlag, [](const auto& config) { return config.second; }) && std::ranges::all_of(datas, &Data::DataBase::IsPreloadReady) &&
-           SpriteLoadManage::IsPreloadReady() && MaterialLoadManage::IsPreloadReady() &&
-           SkeletonLoadManage::IsPreloadReady() && PrefabLoadManage::IsPreloadReady() &&
-           FontLoadManage::IsPreloadReady();
+    return std::ranges::all_of(m_LoadedFlag, [](const auto& config) { return config.second; }) &&
+           std::ranges::all_of(datas, &Data::DataBase::IsPreloadReady) && SpriteLoadManage::IsPreloadReady() &&
+           MaterialLoadManage::IsPreloadReady() && SkeletonLoadManage::IsPreloadReady() &&
+           PrefabLoadManage::IsPreloadReady() && FontLoadManage::IsPreloadReady();
 }
 
 void ProcedurePreload::ShowAgreementForm() {

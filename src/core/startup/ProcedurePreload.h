@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/events/EventSubscriber.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Node.h"
 #include "framework/fsm/ProcedureManager.h"
-#include "engine/base/OrderedMap.h"
 
 namespace Orbek {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "data/tables/AssetRows.h"
+#include "data/tables/BinaryReaderExtension.h"
 #include "data/tables/BinaryWriter.h"
 #include "data/tables/GameRows.h"
 #include "data/tables/TableText.h"
-#include "data/tables/BinaryReaderExtension.h"
 
 #include <boost/pfr/core.hpp>
 

@@ -1,12 +1,12 @@
 #include "core/forms/FormComponents.h"
 #include "core/forms/UIBehavior.h"
 #include "core/forms/UIBtnHold.h"
+#include "core/forms/UIUtility.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "support/UITest.h"
-#include "core/forms/UIUtility.h"
 
 namespace Orbek {
 namespace {

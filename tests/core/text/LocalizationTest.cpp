@@ -1,3 +1,4 @@
+#include "core/assets/LoadCaches.h"
 #include "core/text/JsonLocallizationHelper.h"
 #include "core/text/LocalizationText.h"
 #include "engine/scene/Node.h"
@@ -5,7 +6,6 @@
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizationManager.h"
 #include "support/GameTest.h"
-#include "core/assets/LoadCaches.h"
 
 #include <gmock/gmock.h>
 

@@ -68,7 +68,8 @@ TEST_F(SaveTest, EveryFieldSurvivesWithTheOrderOfItsMaps) {
 }
 
 TEST_F(SaveTest, CoinsSurviveAtAnySize) {
-    for (const BIorF& coins : {BIorF(12.5f), BIorF(-0.5f), BIorF(-7), BIorF(16'777'217), BIorF(3e38f), BIorF(BigInt::Pow(7, 90))}) {
+    for (const BIorF& coins :
+         {BIorF(12.5f), BIorF(-0.5f), BIorF(-7), BIorF(16'777'217), BIorF(3e38f), BIorF(BigInt::Pow(7, 90))}) {
         UserData record;
         record.coinNum = coins;
         SaveFile(save).Save(record);
