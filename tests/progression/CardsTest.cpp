@@ -1,6 +1,5 @@
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "progression/cards/CardCommon.h"
 #include "progression/cards/UICardSkillDetailPopupForm.h"
@@ -34,7 +33,6 @@ protected:
     static std::string In(EnumCard card, std::string_view node) {
         return fmt::format("ownedCards/UIInventoryCardSkillCell[{}]/{}", static_cast<int>(card) - 1, node);
     }
-    static Color ColorAt(std::string_view path) { return Playtest::Require(path).GetComponent<Label>()->GetColor(); }
     static int CopiesHeld() {
         int copies = 0;
         for (const auto& [id, card] : Profile().CollectedCardSkills)
@@ -304,6 +302,27 @@ TEST_F(CardsTest, ACardCountsInBattleOnceEquippedAndAtItsLevel) {
     Tap("upgradeBtn");
     Tap("equipBtn");
     EXPECT_FLOAT_EQ(attackAfterRestart(), plain * Cards::Table().GetCardEffectValue(1, 2));
+}
+
+TEST_F(CardsTest, ABoughtSlotBringsASecondCardIntoBattle) {
+    StartWith(50);
+    StartRun();
+    const BattlingUnit plain = Ours().Snapshot().front()->UnitData();
+    Restart();
+
+    Give(EnumCard::Power, 1, 1);
+    Give(EnumCard::Health, 1, 1);
+    OpenPage();
+    Tap("unlockBtn");
+    for (const EnumCard card : {EnumCard::Power, EnumCard::Health}) {
+        Tap(In(card, "cardSkillBtn"));
+        Tap("equipBtn");
+    }
+    Restart();
+    Tap("battle_btn");
+    const BattlingUnit& unit = Ours().Snapshot().front()->UnitData();
+    EXPECT_GT(unit.Attack, plain.Attack);
+    EXPECT_GT(unit.MaxHealth, plain.MaxHealth);
 }
 
 TEST_F(CardsTest, EveryCardReadsWholeInBothLanguages) {

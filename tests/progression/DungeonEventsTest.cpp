@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "services/backends/LocalAdverts.h"
 #include "support/BattleTest.h"
+#include "progression/dungeons/DailyEvents.h"
 
 namespace Orbek {
 namespace {
@@ -35,17 +36,29 @@ protected:
 
     void WatchAdvert() {
         Tap("ad_enter_battle_btn");
-        Wait(6);
+        Wait(LocalAdverts::BreakSeconds + 1);
     }
 
-    /// Slays whatever comes until the run has reached its second level.
-    bool WinFirstLevel(const int& level) {
-        return game->WaitUntil(
-            [&] {
-                KillAll(Enemies());
-                return level == 2;
-            },
-            120);
+    /// Wins the first level of the run that has just begun, loses the second, and takes the reward home.
+    void PlayToSettlement(LevelType event) {
+        EXPECT_EQ(Battle().levelInitData.currentLevelType, event);
+        EXPECT_EQ(Ours().Size(), 1);
+        EXPECT_FALSE(IsOpen(EnumUIForm::UIDungeonsForm) || IsOpen(EnumUIForm::UIDungonPrepareForm));
+
+        const int redBottles = Profile().redBottleNum;
+        const auto slayUntilSecondLevel = [event] {
+            KillAll(Enemies());
+            return EventProgress::Of(Profile(), event).level == 2;
+        };
+        ASSERT_TRUE(game->WaitUntil(slayUntilSecondLevel, 120));
+        KillAll(Ours());
+        ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm));
+        LeaveSettlement();
+        ASSERT_TRUE(IsOpen(EnumUIForm::UIDungeonsForm));
+        Wait(3);
+        EXPECT_EQ(Profile().redBottleNum - redBottles, event == LevelType::Boss
+                                                           ? Data::BossEventData::BossRewardRedBottle(1, 1)
+                                                           : Data::DungeonEventData::DungeonRewardRedBottle(1, 1));
     }
 
     static LevelType OpenEvent() {
@@ -131,67 +144,62 @@ TEST_F(DungeonEventsTest, RunsCostTheFreeEntryFirstThenAKeyAndEndOnTheDungeonTab
             EXPECT_EQ(Profile().dungeonKey, keysLeft);
             EXPECT_EQ(Profile().bossFreeTime, isBoss ? 0 : 1);
             EXPECT_EQ(Profile().dungeonFreeTime, isBoss ? 1 : 0);
-            EXPECT_EQ(Battle().levelInitData.currentLevelType, event);
-            EXPECT_EQ(Ours().Size(), 1);
-            EXPECT_FALSE(IsOpen(EnumUIForm::UIDungeonsForm) || IsOpen(EnumUIForm::UIDungonPrepareForm));
-
-            const int redBottles = Profile().redBottleNum;
-            ASSERT_TRUE(WinFirstLevel(isBoss ? Profile().currentBossEventLevel : Profile().currentDungeonEventLevel));
-            KillAll(Ours());
-            ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm));
-            Wait(1);
-            Tap("home_btn");
-            ASSERT_TRUE(WaitForForm(EnumUIForm::UIDungeonsForm));
-            Wait(3);
-            EXPECT_EQ(Profile().redBottleNum - redBottles, isBoss
-                                                               ? Data::BossEventData::BossRewardRedBottle(1, 1)
-                                                               : Data::DungeonEventData::DungeonRewardRedBottle(1, 1));
+            ASSERT_NO_FATAL_FAILURE(PlayToSettlement(event));
             EXPECT_TRUE(IsShown(isBoss ? "boss_event_enter_btn/key" : "dungeon_event_enter_btn/key"));
         }
     }
 }
 
-TEST_F(DungeonEventsTest, AnAdvertGivesTwoKeysOnceADay) {
-    StartOnDayOf(LevelType::Dungeon, {.now = "2026-03-31T23:00:00"});
-    SpendEveryEntry();
-    OpenPrepareForm(LevelType::Dungeon);
-    EXPECT_FALSE(IsShown("normal_enter_battle_btn"));
-    EXPECT_TRUE(IsShown("ad_enter_battle_btn/ad_icon"));
-    WatchAdvert();
-    EXPECT_EQ(Profile().dungeonKey, 2);
-    EXPECT_FALSE(IsOpen(EnumUIForm::UIBattlingForm));
-    Tap("normal_enter_battle_btn");
-    EXPECT_EQ(Profile().dungeonKey, 1);
-    EXPECT_TRUE(IsOpen(EnumUIForm::UIBattlingForm));
+TEST_F(DungeonEventsTest, AnAdvertOrATicketGivesTwoKeysAndOneOfThemPaysForARun) {
+    for (const LevelType event : {LevelType::Dungeon, LevelType::Boss}) {
+        for (const int tickets : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "event " << static_cast<int>(event) << ", tickets " << tickets);
+            StartOnDayOf(event);
+            SpendEveryEntry();
+            Player().AddTicketSkipAd(tickets);
+            OpenPrepareForm(event);
+            EXPECT_FALSE(IsShown("normal_enter_battle_btn"));
+            EXPECT_TRUE(IsShown(tickets ? "ad_enter_battle_btn/ad_ticket_icon" : "ad_enter_battle_btn/ad_icon"));
 
-    Restart();
-    SpendEveryEntry();
-    VisitTab();
-    EXPECT_FALSE(IsInteractable("dungeon_event_enter_btn") || IsInteractable("boss_event_enter_btn"));
+            Tap("ad_enter_battle_btn");
+            EXPECT_EQ(Profile().dungeonKey, tickets ? 2 : 0);
+            Wait(LocalAdverts::BreakSeconds + 1);
+            EXPECT_EQ(Profile().dungeonKey, 2);
+            EXPECT_EQ(Profile().ticketSkipAd, 0);
 
-    Playtest::MoveClock(2 * 60 * 60);
-    OpenPrepareForm(LevelType::Boss);
-    EXPECT_TRUE(IsInteractable("ad_enter_battle_btn"));
+            Tap("normal_enter_battle_btn");
+            ASSERT_NO_FATAL_FAILURE(PlayToSettlement(event));
+            EXPECT_EQ(TextAt("key_num"), "1");
+        }
+    }
 }
 
-TEST_F(DungeonEventsTest, ATicketGivesTheKeysAtOnceAndAFailedAdvertNothing) {
+TEST_F(DungeonEventsTest, TheKeyAdvertComesBackWithANewDateAndNotWithARestart) {
+    StartOnDayOf(LevelType::Dungeon, {.now = "2026-03-31T23:00:00"});
+    SpendEveryEntry();
+    // Past midnight at the end of a month, then to the same day of the next.
+    for (const double secondsLater : {0.0, Day / 12, 30 * Day}) {
+        Playtest::MoveClock(secondsLater);
+        VisitTab();
+        OpenPrepareForm(OpenEvent());
+        WatchAdvert();
+        EXPECT_EQ(Profile().dungeonKey, 2);
+
+        SpendEveryEntry();
+        Restart();
+        VisitTab();
+        EXPECT_FALSE(IsInteractable("dungeon_event_enter_btn") || IsInteractable("boss_event_enter_btn"));
+    }
+}
+
+TEST_F(DungeonEventsTest, AFailedAdvertGivesNoKeysAndStaysOnOffer) {
     StartOnDayOf(LevelType::Boss);
     SpendEveryEntry();
     Scene::FindComponent<LocalAdverts>()->failDisplay = true;
     OpenPrepareForm(LevelType::Boss);
-    Tap("ad_enter_battle_btn");
-    Wait(1);
+    WatchAdvert();
     EXPECT_EQ(Profile().dungeonKey, 0);
-    Tap("UIDungeonPrepareForm/close_btn");
-
-    Player().AddTicketSkipAd(1);
-    Tap("boss_event_enter_btn");
-    EXPECT_TRUE(IsShown("ad_enter_battle_btn/ad_ticket_icon"));
-    Tap("ad_enter_battle_btn");
-    EXPECT_EQ(Profile().dungeonKey, 2);
-    EXPECT_EQ(Profile().ticketSkipAd, 0);
-    Tap("normal_enter_battle_btn");
-    EXPECT_EQ(Battle().levelInitData.currentLevelType, LevelType::Boss);
+    EXPECT_TRUE(IsInteractable("ad_enter_battle_btn"));
 }
 
 TEST_F(DungeonEventsTest, ALowerTierShowsAsClearedAndCanBeEntered) {
@@ -227,6 +235,8 @@ TEST_F(DungeonEventsTest, TheRewardListShowsTheFirstTiersAmountsAndLeadsBackToTh
     Tap("last_tier_btn");
     EXPECT_EQ(TextAt("UIDungeonRewardForm/tier"), "Tier 1");
 
+    // The prepare popup remembers its event only for as long as its pool keeps it.
+    Wait(600);
     Tap("UIDungeonRewardForm/close_btn");
     EXPECT_EQ(TextAt("UIDungeonPrepareForm/title"), "Boss Hunt");
     EXPECT_TRUE(IsShown("normal_enter_battle_btn/free_text"));

@@ -59,7 +59,7 @@ TEST_F(ResearchTest, TheNextEntryOpensAtLevelFiveAndEachStepCostsTheCurrentLevel
     Tap(In(1, "upgrade_btn"));
     EXPECT_EQ(Profile().unitLevelDic.At(101), 5);
     EXPECT_FALSE(IsInteractable(In(1, "upgrade_btn")));
-    EXPECT_EQ(Playtest::Require(In(1, "price")).GetComponent<Label>()->GetColor(), Color::FromRgb(0xFF4343));
+    EXPECT_EQ(ColorAt(In(1, "price")), Color::FromRgb(0xFF4343));
     EXPECT_TRUE(IsShown(In(3, "cover")));
 
     Tap(In(2, "upgrade_btn"));

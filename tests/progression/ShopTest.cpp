@@ -1,6 +1,9 @@
 #include "core/events/PlayerEvents.h"
 #include "services/backends/LocalAdverts.h"
 #include "support/GameTest.h"
+#include "core/events/ScreenEvents.h"
+#include "engine/ui/ScrollView.h"
+#include "support/EventRecorder.h"
 
 namespace Orbek {
 namespace {
@@ -76,6 +79,20 @@ TEST_F(ShopTest, TheFreeTicketPaysForAnAdvertOnceItHasFlownIn) {
     EXPECT_TRUE(IsShown("gemContent/adIcon"));
 }
 
+TEST_F(ShopTest, AFlyInCountsTheLastTwentyGemsWhateverFliesAndOutlivesThePage) {
+    Open({.profile = R"({"gem": 100})"});
+    const EventRecorder<ItemUIChangeEventArgs> arrivals(GameEntry::Event());
+    Tap("adTicketContent/freeBtn");
+    Tap("battle_toggle");
+    Wait(FlyInSeconds);
+    std::vector<std::int64_t> counts;
+    for (const auto& arrival : arrivals.events)
+        counts.push_back(arrival.ToItemCount);
+    EXPECT_EQ(counts, (std::vector<std::int64_t>{84, 88, 92, 96, 100, 100}));
+    EXPECT_EQ(TextAt("ad_ticket_num"), "1");
+    EXPECT_EQ(TextAt("gem_num"), "100");
+}
+
 TEST_F(ShopTest, AnAdvertCutShortGivesNothingAndUsesNoClaim) {
     Open();
     Tap("gemContent/freeBtn");
@@ -131,6 +148,7 @@ TEST_F(ShopTest, AGemShortageOpensTheShopAtTheGems) {
     GameEntry::Event().Fire<PlayerGemsShortageEventArgs>(this);
     Wait(0.5);
     EXPECT_FALSE(Player().isGem);
+    EXPECT_EQ(Playtest::Require("UIShopForm/ScrollView").GetComponent<ScrollView>()->NormalizedPosition(), 1);
     Tap("gemContent/freeBtn");
 }
 

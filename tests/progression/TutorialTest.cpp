@@ -162,6 +162,18 @@ TEST_F(TutorialTest, AHideCancelsAShowThatStillWaits) {
     EXPECT_EQ(ReportedSteps(), (std::vector<std::string>{"0", "Battle"}));
 }
 
+TEST_F(TutorialTest, TheMaskGoesWithTheScreenOfItsWidgetAndTheStepStaysPending) {
+    Start({.skipTutorial = false});
+    Follow("battle_btn");
+    ExpectFingerOn("UnitUpgradeInfo");
+    KillAll(Ours());
+    ASSERT_TRUE(WaitForForm(EnumUIForm::UIBattlePrepareForm));
+    Wait(0.5);
+    EXPECT_FALSE(IsShown(Mask));
+    Tap("battle_btn");
+    ExpectFingerOn("UnitUpgradeInfo");
+}
+
 TEST_F(TutorialTest, TheMaskOfAFinishedStepCanBeTappedAway) {
     Start();
     Point("battle_btn", GuideStep::Battle);

@@ -2,7 +2,6 @@
 #include "core/forms/UIExtension.h"
 #include "data/balance/NumericalValueUtility.h"
 #include "data/managers/DataWorkshop.h"
-#include "engine/ui/Label.h"
 #include "progression/workshop/WorkshopDisplay.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
@@ -34,7 +33,6 @@ protected:
     static int Price(int level) { return static_cast<int>(NumericalValueUtility::WorkshopAttrCost(level).ToInt64()); }
     static int Coins() { return static_cast<int>(Profile().coinNum); }
     static int Level(int id) { return Profile().workshopAttributeLevel[id]; }
-    static Color ColorAt(std::string_view path) { return Playtest::Require(path).GetComponent<Label>()->GetColor(); }
 
     static std::vector<std::string> RowTitles() {
         std::vector<std::string> titles;

@@ -67,6 +67,10 @@ std::string GameTest::TextAt(std::string_view path) {
     return label ? label->Text() : "(no label)";
 }
 
+Color GameTest::ColorAt(std::string_view path) {
+    return Playtest::Require(path).GetComponent<Label>()->GetColor();
+}
+
 bool GameTest::IsShown(std::string_view path) {
     return ResolvePath(path) != nullptr;
 }

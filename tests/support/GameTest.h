@@ -45,6 +45,7 @@ protected:
     void Wait(double seconds) { game->Wait(seconds); }
     /// The text of the label at that path.
     static std::string TextAt(std::string_view path);
+    static Color ColorAt(std::string_view path);
     static bool IsShown(std::string_view path);
     static bool IsInteractable(std::string_view path);
     static bool IsOpen(EnumUIForm form);

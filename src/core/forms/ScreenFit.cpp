@@ -45,7 +45,7 @@ float TallScreenFit::ScaleFor(Vec2 safeAreaSize) {
 void TallScreenFit::OnCreate() {
     UIElement::OnCreate();
     if (GetNode().LocalScale() != Vec2(1.0f))
-        Log::Info("适配节点需要初始缩放为1");
+        Log::Error("适配节点需要初始缩放为1");
 }
 
 void TallScreenFit::OnActivate() {

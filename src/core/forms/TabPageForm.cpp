@@ -7,7 +7,7 @@ namespace Orbek {
 
 void TabPageForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
-    Subscribe(&TabPageForm::OnTabChosen);
+    Subscribe(&TabPageForm::OnMainFormToggleValueChanged);
     ShowTitle(title);
 }
 
@@ -15,7 +15,7 @@ void TabPageForm::ShowTitle(std::string titleKey) {
     GameEntry::Event().Fire<MainFormTitleChangeEventArgs>(this, tab, std::move(titleKey));
 }
 
-void TabPageForm::OnTabChosen(const MainFormTogglesEventArgs& event) {
+void TabPageForm::OnMainFormToggleValueChanged(const MainFormTogglesEventArgs& event) {
     if (event.ToggleType != tab)
         Close();
 }

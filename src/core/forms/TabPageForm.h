@@ -22,7 +22,7 @@ protected:
     void ShowTitle(std::string titleKey);
 
 private:
-    void OnTabChosen(const MainFormTogglesEventArgs& event);
+    void OnMainFormToggleValueChanged(const MainFormTogglesEventArgs& event);
 
     MainFormToggleType tab;
     std::string title;

@@ -2,6 +2,8 @@
 
 #include "core/util/Decimal.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -92,6 +94,10 @@ std::string FloatToString(float value, int maxDecimals) {
     if (text.back() == '.')
         text.pop_back();
     return value < 0 && scaled != 0 ? '-' + text : text;
+}
+
+std::string FloatToString(float value) {
+    return fmt::format("{:.7g}", value);
 }
 
 } // namespace Orbek::IntStringUtility

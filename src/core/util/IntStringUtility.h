@@ -25,5 +25,7 @@ std::string BIorFToString3WithoutFloat(const BIorF& number);
 
 /// `value` with at most `maxDecimals` decimals, halves rounded away from zero and trailing zeros dropped.
 std::string FloatToString(float value, int maxDecimals);
+/// With the seven significant digits that a float holds: 1.3, not 1.3000001.
+std::string FloatToString(float value);
 
 } // namespace Orbek::IntStringUtility

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "progression/cards/UICardSkillDetailPopupForm.h"
+#include "screens/common/PriceColor.h"
+#include "core/forms/UIBehavior.h"
 
 namespace Orbek {
 
@@ -41,12 +43,19 @@ int Cards::UsableSlotCount() {
 }
 
 void Cards::TintPrice(Label& label, int price) {
-    label.SetColor(price <= Player().userData.gem ? Color::White() : Color{1, 0, 0, 1});
+    label.SetColor(PriceColor(price <= Player().userData.gem, ShortageColor));
 }
 
 void Cards::OpenDetail(int cardId) {
     SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UICardSkillDetailPopupForm, CardDetailParam{cardId, Collected(cardId).Item1});
+}
+
+void CardFace::Bind(const UIBehavior& widgets, std::string_view frameName, std::string_view iconName) {
+    widgets.Bind(frame, frameName);
+    widgets.Bind(icon, iconName);
+    widgets.Bind(textBg, "textBg");
+    widgets.Bind(levelText, "levelText");
 }
 
 void CardFace::Show(const Data::CardData& card) const {

@@ -9,6 +9,7 @@ namespace Orbek {
 
 class Image;
 class Label;
+class UIBehavior;
 
 /// What the card screens share.
 namespace Cards {
@@ -33,6 +34,7 @@ void OpenDetail(int cardId);
 
 /// A card as every cell shows it: its picture on the frame of its quality, over a plate with its level.
 struct CardFace {
+    void Bind(const UIBehavior& widgets, std::string_view frameName, std::string_view iconName);
     void Show(const Data::CardData& card) const;
     void ShowLevel(int cardId) const;
 

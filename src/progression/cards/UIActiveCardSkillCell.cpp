@@ -8,7 +8,6 @@
 #include "core/util/IntStringUtility.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "services/analytics/TDTracking.h"
 
@@ -27,10 +26,7 @@ int SlotPrice() {
 
 void UIActiveCardSkillCell::OnCreate() {
     const UIBehavior& widgets = UIBehavior::Of(GetNode());
-    widgets.Bind(face.frame, "bg");
-    widgets.Bind(face.icon, "icon");
-    widgets.Bind(face.textBg, "textBg");
-    widgets.Bind(face.levelText, "levelText");
+    face.Bind(widgets, "bg", "icon");
     widgets.Bind(numText, "numText");
 }
 
@@ -55,26 +51,26 @@ void UIActiveCardSkillCell::ShowCard(int slotId) {
     UIBehavior::Of(GetNode()).Get<Button>("cardSkillBtn").clicked.Connect(WhileAlive(), [this] {
         Cards::OpenDetail(cardSkillData->Id);
     });
-    eventSubscriber.Subscribe(this, &UIActiveCardSkillCell::OnCardUpgraded);
+    eventSubscriber.Subscribe(this, &UIActiveCardSkillCell::OnRefreshActiveCardSkillCell);
 }
 
 void UIActiveCardSkillCell::ShowOffer() {
     numText->SetText(" " + IntStringUtility::IntToString(SlotPrice()));
-    RefreshPriceColor();
-    UIBehavior::Of(GetNode()).Get<Button>("unlockBtn").clicked.Connect(WhileAlive(), [this] { BuySlot(); });
-    eventSubscriber.Subscribe<PlayerDiamondChangeEventArgs>(this, &UIActiveCardSkillCell::RefreshPriceColor);
+    OnRefreshLockCardSkillCellUI();
+    UIBehavior::Of(GetNode()).Get<Button>("unlockBtn").clicked.Connect(WhileAlive(), [this] { unlockCardSkillSlot(); });
+    eventSubscriber.Subscribe<PlayerDiamondChangeEventArgs>(this, &UIActiveCardSkillCell::OnRefreshLockCardSkillCellUI);
 }
 
-void UIActiveCardSkillCell::OnCardUpgraded(const RefreshActiveCardSkillCellEventArgs& event) {
+void UIActiveCardSkillCell::OnRefreshActiveCardSkillCell(const RefreshActiveCardSkillCellEventArgs& event) {
     if (event.SkillId == cardSkillData->Id)
         face.ShowLevel(event.SkillId);
 }
 
-void UIActiveCardSkillCell::RefreshPriceColor() {
+void UIActiveCardSkillCell::OnRefreshLockCardSkillCellUI() {
     Cards::TintPrice(*numText, SlotPrice());
 }
 
-void UIActiveCardSkillCell::BuySlot() {
+void UIActiveCardSkillCell::unlockCardSkillSlot() {
     Data::DataPlayer& player = Cards::Player();
     const int price = SlotPrice();
     if (player.userData.gem < price)

@@ -21,9 +21,9 @@ protected:
 private:
     void ShowCard(int slotId);
     void ShowOffer();
-    void OnCardUpgraded(const RefreshActiveCardSkillCellEventArgs& event);
-    void RefreshPriceColor();
-    void BuySlot();
+    void OnRefreshActiveCardSkillCell(const RefreshActiveCardSkillCellEventArgs& event);
+    void OnRefreshLockCardSkillCellUI();
+    void unlockCardSkillSlot();
 
     CardFace face;
     Label* numText = nullptr;

@@ -52,18 +52,18 @@ void UIBlindboxCardSkillForm::OnInit(const std::any& userData) {
 
 void UIBlindboxCardSkillForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
-    const auto* cards = std::any_cast<DrawResult>(&userData);
-    if (!cards) {
+    const auto* cardIdWithNewCheck = std::any_cast<DrawResult>(&userData);
+    if (!cardIdWithNewCheck) {
         Log::Error("cardIdWithNewCheck is nil");
         return Close();
     }
 
     OfferClaim(false);
-    const auto count = static_cast<int>(cards->size());
+    const auto count = static_cast<int>(cardIdWithNewCheck->size());
     item_pos->SetLocalScale(count == 1 ? singleCardScale : 1);
-    for (int index = 0; const DrawnCard& card : *cards)
+    for (int index = 0; const DrawnCard& card : *cardIdWithNewCheck)
         DealCard(card, index++, count);
-    OpenBox(std::ranges::any_of(*cards, [](const DrawnCard& card) { return card.isNew || card.isEpic; }));
+    OpenBox(std::ranges::any_of(*cardIdWithNewCheck, [](const DrawnCard& card) { return card.isNew || card.isEpic; }));
 }
 
 void UIBlindboxCardSkillForm::OnClose(bool isShutdown) {

@@ -4,12 +4,12 @@
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
 #include "services/analytics/TDTracking.h"
+#include "screens/common/RisingTip.h"
 
 namespace Orbek {
 namespace {
@@ -17,7 +17,6 @@ namespace {
 /// A locked card sits lower, under the note that says so.
 constexpr Vec2 ObtainedCellPosition{0, -291};
 constexpr Vec2 LockedCellPosition{0, -345};
-constexpr float NoticeSeconds = 1.5f;
 
 /// With the effect of the card's present level.
 std::string Describe(int cardId) {
@@ -53,7 +52,6 @@ void UICardSkillDetailPopupForm::OnInit(const std::any& userData) {
     Widgets().Bind(upgradeBtn, "upgradeBtn");
     Widgets().Bind(equipBtn, "equipBtn");
     Widgets().Bind(removeBtn, "removeBtn");
-    Widgets().Bind(fullTipsBg, "fullTipsBg");
 }
 
 void UICardSkillDetailPopupForm::OnOpen(const std::any& userData) {
@@ -66,7 +64,7 @@ void UICardSkillDetailPopupForm::OnOpen(const std::any& userData) {
         .SetAnchoredPosition(islock ? LockedCellPosition : ObtainedCellPosition);
     SetLocalText(Widgets().Get<Label>("titleText"), Cards::Table().GetCardData(cardId)->Title());
     Widgets().Get<Node>("lockedText").SetActive(islock);
-    fullTipsBg->SetActive(false);
+    Widgets().Get<Node>("fullTipsBg").SetActive(false);
 
     const bool isEquipped = !islock && Cards::Player().CheckCardSkillEquipped(static_cast<EnumCard>(cardId));
     removeBtn->GetNode().SetActive(isEquipped);
@@ -84,9 +82,11 @@ void UICardSkillDetailPopupForm::OnOpen(const std::any& userData) {
 }
 
 void UICardSkillDetailPopupForm::OfferActions() {
-    const bool hasFreeSlot = Cards::Player().EquippedCardSkillNum() < Cards::UsableSlotCount();
-    equipBtn->clicked.Connect(WhileOpen(), [this, hasFreeSlot] { hasFreeSlot ? EquipOrRemove() : ShowSlotsFull(); });
-    removeBtn->clicked.Connect(WhileOpen(), [this] { EquipOrRemove(); });
+    if (Cards::Player().EquippedCardSkillNum() < Cards::UsableSlotCount())
+        equipBtn->clicked.Connect(WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
+    else
+        equipBtn->clicked.Connect(WhileOpen(), [this] { ShowRisingTip(Widgets(), WhileOpen()); });
+    removeBtn->clicked.Connect(WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
     upgradeBtn->clicked.Connect(WhileOpen(), [this] { Upgrade(); });
 }
 
@@ -103,7 +103,13 @@ void UICardSkillDetailPopupForm::Refresh() {
     upgradeBtn->SetInteractable(Cards::CanUpgrade(cardSkillId));
 }
 
-void UICardSkillDetailPopupForm::EquipOrRemove() {
+void UICardSkillDetailPopupForm::RefreshUIAndCell() {
+    Refresh();
+    GameEntry::Event().Fire<RefreshCardCellEventArgs>(this, cardSkillId);
+    GameEntry::Event().Fire<RefreshActiveCardSkillCellEventArgs>(this, cardSkillId);
+}
+
+void UICardSkillDetailPopupForm::OnEquipOrRemoveBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
     Data::DataPlayer& player = Cards::Player();
     if (const auto card = static_cast<EnumCard>(cardSkillId); player.CheckCardSkillEquipped(card))
@@ -115,17 +121,6 @@ void UICardSkillDetailPopupForm::EquipOrRemove() {
     Close();
 }
 
-void UICardSkillDetailPopupForm::ShowSlotsFull() {
-    if (fullTipsBg->ActiveSelf())
-        return;
-    SoundExtension::PlaySound(EnumSound::button);
-    fullTipsBg->SetWorldPosition(Widgets().Get<Node>("startPoint").WorldPosition());
-    fullTipsBg->SetActive(true);
-    Tween::Move(*fullTipsBg, Widgets().Get<Node>("endPoint").WorldPosition(), NoticeSeconds)
-        .Then([this] { fullTipsBg->SetActive(false); })
-        .Play(WhileOpen());
-}
-
 void UICardSkillDetailPopupForm::Upgrade() {
     SoundExtension::PlaySound(EnumSound::Levelup_1);
     if (!Cards::CanUpgrade(cardSkillId))
@@ -134,10 +129,8 @@ void UICardSkillDetailPopupForm::Upgrade() {
     card.Item3 -= *Cards::CopiesForNextLevel(cardSkillId);
     ++card.Item2;
 
-    Refresh();
+    RefreshUIAndCell();
     Widgets().Get<UIParticles>("upgradeSparkles").Play();
-    GameEntry::Event().Fire<RefreshCardCellEventArgs>(this, cardSkillId);
-    GameEntry::Event().Fire<RefreshActiveCardSkillCellEventArgs>(this, cardSkillId);
     TDTracking::Instance().CardUpgradeEvent(Cards::Table().GetCardData(cardSkillId)->Title(), card.Item2);
 }
 

@@ -28,9 +28,10 @@ private:
     void OfferActions();
     void MarkAsSeen();
     void Refresh();
+    /// Also has the page behind show the new level.
+    void RefreshUIAndCell();
 
-    void EquipOrRemove();
-    void ShowSlotsFull();
+    void OnEquipOrRemoveBtnClick();
     void Upgrade();
 
     UIInventoryCardSkillCell* cardSkillCell = nullptr;
@@ -39,7 +40,6 @@ private:
     Button* upgradeBtn = nullptr;
     Button* equipBtn = nullptr;
     Button* removeBtn = nullptr;
-    Node* fullTipsBg = nullptr;
 
     int cardSkillId = 0;
 };

@@ -4,7 +4,6 @@
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Properties.h"
@@ -14,6 +13,7 @@
 #include "progression/cards/UIActiveCardSkillCell.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
 #include "services/analytics/Tracking.h"
+#include "screens/common/Guide.h"
 
 #include <fmt/core.h>
 
@@ -53,14 +53,14 @@ void UICardSkillForm::OnOpen(const std::any& userData) {
     tenBtn->clicked.Connect(WhileOpen(), [this] { OnTenBtnClicked(); });
     Widgets().Get<Button>("leftBtn").clicked.Connect(WhileOpen(), [this] { ScrollLeft(); });
     Widgets().Get<Button>("rightBtn").clicked.Connect(WhileOpen(), [this] { ScrollRight(); });
-    BuildSlots();
+    RefreshCardSkillSlotUI();
     BuildInventory();
-    RefreshDrawButtons();
+    OnRefreshUI();
 
-    Subscribe(&UICardSkillForm::OnRevealClosed);
-    Subscribe<PlayerDiamondChangeEventArgs>(&UICardSkillForm::RefreshDrawButtons);
-    Subscribe<RefreshActiveCardSkillEventArgs>(&UICardSkillForm::BuildSlots);
-    Subscribe<UIUnlockCardSkillRewardFormCloseEventArgs>(&UICardSkillForm::OnRewardClaimed);
+    Subscribe(&UICardSkillForm::OnUIFormOpened);
+    Subscribe<PlayerDiamondChangeEventArgs>(&UICardSkillForm::OnRefreshUI);
+    Subscribe<RefreshActiveCardSkillEventArgs>(&UICardSkillForm::RefreshCardSkillSlotUI);
+    Subscribe<UIUnlockCardSkillRewardFormCloseEventArgs>(&UICardSkillForm::OnShowGuideUI);
 
     if (!Cards::Player().userData.unlockRewardInfo.ValueOr(EnumFunction::Card_Unlock, false))
         UIExtension::OpenUIForm(EnumUIForm::UIUnlockCardSkillRewardForm);
@@ -72,7 +72,7 @@ void UICardSkillForm::OnClose(bool isShutdown) {
     inventory->GetNode().DestroyChildren();
 }
 
-void UICardSkillForm::BuildSlots() {
+void UICardSkillForm::RefreshCardSkillSlotUI() {
     const Data::DataPlayer& player = Cards::Player();
     content->GetNode().DestroyChildren();
     for (int slotId = 0; slotId < std::ssize(player.userData.cardSkillSlots); ++slotId) {
@@ -111,15 +111,15 @@ void UICardSkillForm::ScrollRight() {
     content->SetAnchoredPosition(position);
 }
 
-void UICardSkillForm::OnRevealClosed(const UIFormOpenedEventArgs& event) {
+void UICardSkillForm::OnUIFormOpened(const UIFormOpenedEventArgs& event) {
     if (event.OpenedUIForm == EnumUIForm::UIBlindboxStierCardSkillForm)
         BuildInventory();
 }
 
-void UICardSkillForm::OnRewardClaimed() {
-    RefreshDrawButtons();
-    if (Cards::Player().CheckGuideShouldBeShow(GuideStep::CardSkillUnlock) && oneBtn->Interactable())
-        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, oneBtn->GetNode(), GuideStep::CardSkillUnlock);
+void UICardSkillForm::OnShowGuideUI() {
+    OnRefreshUI();
+    if (oneBtn->Interactable())
+        Guide::Point(this, oneBtn->GetNode(), GuideStep::CardSkillUnlock);
 }
 
 } // namespace Orbek

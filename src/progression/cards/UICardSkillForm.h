@@ -20,6 +20,9 @@ public:
     /// The ids of `num` cards, each drawn on its own: first a quality, then any card of it.
     static std::vector<int> CardSkillGacha(int num);
 
+    void OnOneBtnClicked();
+    void OnTenBtnClicked();
+
 protected:
     void Configure(const Properties& properties) override;
     void OnInit(const std::any& userData) override;
@@ -29,17 +32,17 @@ protected:
 private:
     struct DrawOffer;
 
-    void BuildSlots();
+    void RefreshCardSkillSlotUI();
     void BuildInventory();
     void ScrollLeft();
     void ScrollRight();
-    void OnRevealClosed(const UIFormOpenedEventArgs& event);
-    void OnRewardClaimed();
+    /// The blind box sends it as it closes.
+    void OnUIFormOpened(const UIFormOpenedEventArgs& event);
+    void OnShowGuideUI();
 
-    void OnOneBtnClicked();
-    void OnTenBtnClicked();
     void BuyDraws(const DrawOffer& offer, int price);
-    void RefreshDrawButtons();
+    /// Shows the prices of the draws, and whether the gems cover them.
+    void OnRefreshUI();
 
     std::shared_ptr<const ObjectTemplate> slotCellTemplate;
     std::shared_ptr<const ObjectTemplate> inventoryCellTemplate;

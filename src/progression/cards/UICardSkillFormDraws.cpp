@@ -1,15 +1,14 @@
 #include "progression/cards/UICardSkillForm.h"
 
-#include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/cards/CardCommon.h"
 #include "progression/cards/UIBlindboxCardSkillForm.h"
 #include "services/analytics/TDTracking.h"
+#include "screens/common/Guide.h"
 
 #include <fmt/core.h>
 
@@ -58,19 +57,15 @@ std::vector<int> UICardSkillForm::CardSkillGacha(int num) {
 
 void UICardSkillForm::OnOneBtnClicked() {
     SoundExtension::PlaySound(EnumSound::button);
-    Data::DataPlayer& player = Cards::Player();
-    if (player.CheckGuideShouldBeShow(GuideStep::CardSkillUnlock)) {
-        player.userData.GuideInfo[GuideStep::CardSkillUnlock] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
-    BuyDraws({1, "UnlockOneCardSkill", "draw one times", 20}, player.userData.oneBtnGemNum);
-    RefreshDrawButtons();
+    Guide::Complete(this, GuideStep::CardSkillUnlock);
+    BuyDraws({1, "UnlockOneCardSkill", "draw one times", 20}, Cards::Player().userData.oneBtnGemNum);
+    OnRefreshUI();
 }
 
 void UICardSkillForm::OnTenBtnClicked() {
     SoundExtension::PlaySound(EnumSound::button);
     BuyDraws({10, "UnlockTenCardSkill", "draw Ten times", 200}, Cards::Player().userData.tenBtnGemNum);
-    RefreshDrawButtons();
+    OnRefreshUI();
 }
 
 void UICardSkillForm::BuyDraws(const DrawOffer& offer, int price) {
@@ -87,7 +82,7 @@ void UICardSkillForm::BuyDraws(const DrawOffer& offer, int price) {
     TDTracking::Instance().CardSummonEvent(offer.lotteryType, ids, offer.reportedGems);
 }
 
-void UICardSkillForm::RefreshDrawButtons() {
+void UICardSkillForm::OnRefreshUI() {
     const Data::UserData& profile = Cards::Player().userData;
     ShowPrice(*oneBtn, profile.oneBtnGemNum);
     ShowPrice(*tenBtn, profile.tenBtnGemNum);

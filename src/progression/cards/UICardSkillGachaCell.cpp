@@ -2,18 +2,12 @@
 
 #include "core/forms/UIBehavior.h"
 #include "engine/animation/Animator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
 
 namespace Orbek {
 
 void UICardSkillGachaCell::OnCreate() {
-    const UIBehavior& widgets = UIBehavior::Of(GetNode());
-    widgets.Bind(face.frame, "contentBg");
-    widgets.Bind(face.icon, "icon");
-    widgets.Bind(face.textBg, "textBg");
-    widgets.Bind(face.levelText, "levelText");
+    face.Bind(UIBehavior::Of(GetNode()), "contentBg", "icon");
 }
 
 void UICardSkillGachaCell::ConfigureCell(int cardSkillId, bool isNew) {

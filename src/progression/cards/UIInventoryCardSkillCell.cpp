@@ -12,10 +12,7 @@ namespace Orbek {
 
 void UIInventoryCardSkillCell::OnCreate() {
     const UIBehavior& widgets = UIBehavior::Of(GetNode());
-    widgets.Bind(face.frame, "contentBg");
-    widgets.Bind(face.icon, "showIcon");
-    widgets.Bind(face.textBg, "textBg");
-    widgets.Bind(face.levelText, "levelText");
+    face.Bind(widgets, "contentBg", "showIcon");
     widgets.Bind(content, "content");
     widgets.Bind(isEquiped, "isEquiped");
     widgets.Bind(newBg, "newBg");
@@ -42,7 +39,7 @@ void UIInventoryCardSkillCell::ConfigureCell(int cardId, bool btnOnClick) {
     }
     RefreshUI();
     eventSubscriber.UnSubscribeAll();
-    eventSubscriber.Subscribe(this, &UIInventoryCardSkillCell::OnCardChanged);
+    eventSubscriber.Subscribe(this, &UIInventoryCardSkillCell::OnRefreshCardCell);
 }
 
 void UIInventoryCardSkillCell::RefreshUI() {
@@ -61,7 +58,7 @@ void UIInventoryCardSkillCell::RefreshUI() {
     newBg->SetActive(!player.userData.hasLookedCardDetail.ValueOr(cardSkillId, false));
 }
 
-void UIInventoryCardSkillCell::OnCardChanged(const RefreshCardCellEventArgs& event) {
+void UIInventoryCardSkillCell::OnRefreshCardCell(const RefreshCardCellEventArgs& event) {
     if (event.CardId == cardSkillId)
         RefreshUI();
 }

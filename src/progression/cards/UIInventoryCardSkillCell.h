@@ -22,7 +22,7 @@ protected:
     void OnDeactivate() override { eventSubscriber.UnSubscribeAll(); }
 
 private:
-    void OnCardChanged(const RefreshCardCellEventArgs& event);
+    void OnRefreshCardCell(const RefreshCardCellEventArgs& event);
 
     CardFace face;
     Node* content = nullptr;

@@ -26,10 +26,10 @@ int RewardGems() {
 void UIUnlockCardSkillRewardForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
     Widgets().Get<Label>("reward_num").SetText(fmt::format("+{0}", RewardGems()));
-    Widgets().Get<Button>("claim_btn").clicked.Connect(WhileOpen(), [this] { Claim(); });
+    Widgets().Get<Button>("claim_btn").clicked.Connect(WhileOpen(), [this] { OnClaimBtnClick(); });
 }
 
-void UIUnlockCardSkillRewardForm::Claim() {
+void UIUnlockCardSkillRewardForm::OnClaimBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
     Data::DataPlayer& player = Cards::Player();
     player.AddGem(RewardGems(), "UnlockCardSkillFunctionReward", false);

@@ -10,7 +10,7 @@ protected:
     void OnOpen(const std::any& userData) override;
 
 private:
-    void Claim();
+    void OnClaimBtnClick();
 };
 
 } // namespace Orbek

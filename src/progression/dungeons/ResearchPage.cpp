@@ -1,6 +1,5 @@
 #include "progression/dungeons/ResearchPage.h"
 
-#include "core/events/ScreenEvents.h"
 #include "core/forms/UIBehavior.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Toggle.h"
 #include "progression/dungeons/Research.h"
 #include "services/analytics/TDTracking.h"
+#include "screens/common/Guide.h"
 
 namespace Orbek {
 namespace {
@@ -36,7 +36,7 @@ ResearchPage::ResearchPage(const UIBehavior& widgets, Data::DataPlayer& player)
     for (const auto& area : widgets.Get<Node>("unit_upgrade_info").Children())
         rows.emplace_back(*area);
     for (ResearchRow& row : rows)
-        row.UpgradeButton().clicked.Connect(formLifetime, [this, &row] { OnUpgradeClick(row); });
+        row.UpgradeButton().clicked.Connect(formLifetime, [this, &row] { OnUpgradeUnitAttrClick(row); });
 }
 
 void ResearchPage::SelectFirstUnit() {
@@ -62,7 +62,7 @@ void ResearchPage::OnUnitChosen(int unitId) {
     TDTracking::Instance().OpenLabelPageEvent("researchPage" + UnitName(unitId));
 }
 
-void ResearchPage::OnUpgradeClick(ResearchRow& row) {
+void ResearchPage::OnUpgradeUnitAttrClick(ResearchRow& row) {
     SoundExtension::PlaySound(EnumSound::Levelup_2);
     const Data::ResearchData& entry = row.Entry();
     if (!Research::Buy(dataPlayer, entry))
@@ -71,10 +71,7 @@ void ResearchPage::OnUpgradeClick(ResearchRow& row) {
                                                 Research::LevelOf(dataPlayer.userData, entry.Id));
     SetUnitUpgradeInfo(entry.UnitId, true);
     row.Sparkle();
-    if (dataPlayer.CheckGuideShouldBeShow(GuideStep::ResearchShow)) {
-        dataPlayer.userData.GuideInfo[GuideStep::ResearchShow] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
+    Guide::Complete(this, GuideStep::ResearchShow);
 }
 
 } // namespace Orbek

@@ -29,7 +29,7 @@ public:
 
 private:
     void OnUnitChosen(int unitId);
-    void OnUpgradeClick(ResearchRow& row);
+    void OnUpgradeUnitAttrClick(ResearchRow& row);
 
     Data::DataPlayer& dataPlayer;
     const Data::DataLevel& dataLevel;

@@ -11,19 +11,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
 #include "progression/dungeons/Research.h"
+#include "screens/common/PriceColor.h"
 
 namespace Orbek {
 namespace {
 
 using Research::State;
 
-constexpr Color ShortPriceColor = Color::FromRgb(0xFF4343);
-
 std::string Describe(const Data::ResearchData& entry, State state, int level, const Data::DataLevel& dataLevel) {
     if (state == State::Researched) {
-        // Seven digits are all that a float holds: more would show 1.3 as 1.3000001.
         const float value = Data::DataPlayer::GetUnitAttrBounds(entry.Id, level, dataLevel);
-        return Data::FillValue(entry.Description(), fmt::format("{:.7g}", value));
+        return Data::FillValue(entry.Description(), IntStringUtility::FloatToString(value));
     }
     if (state == State::Waiting) {
         return Localized(TextId::UIDungeonsForm_research_requirement_text,
@@ -84,7 +82,7 @@ void ResearchRow::ShowPrice(int level, int redBottles) {
     const bool isAffordable = redBottles >= cost;
 
     price.SetText(IntStringUtility::IntToString(cost));
-    price.SetColor(isAffordable ? Color::White() : ShortPriceColor);
+    price.SetColor(PriceColor(isAffordable, AlertColor));
     priceInfo.SetActive(!isMax);
     btnName.GetNode().SetActive(!isMax);
     maxLevelInfo.SetActive(isMax);

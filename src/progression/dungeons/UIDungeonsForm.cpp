@@ -11,6 +11,7 @@
 #include "progression/dungeons/Research.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
+#include "screens/common/Guide.h"
 
 namespace Orbek {
 namespace {
@@ -40,17 +41,17 @@ void UIDungeonsForm::OnOpen(const std::any& userData) {
     if (dataPlayer->CheckGuideShouldBeShow(GuideStep::DungeonUnlock)) {
         // The finger points at the dungeon, so the boss must not take its turn yet.
         dataPlayer->userData.dungeonBossEventTime = Clock::Now();
-        PointAt(dungeonEvent->EnterButton().GetNode(), GuideStep::DungeonUnlock);
-    } else if (ShouldGuideToResearch()) {
-        PointAt(researchToggle->GetNode(), GuideStep::ResearchShow);
+        Guide::Point(this, dungeonEvent->EnterButton().GetNode(), GuideStep::DungeonUnlock);
+    } else {
+        GuideToResearch(researchToggle->GetNode());
     }
     BuildEventPage();
 
-    eventToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnEventToggle(isOn); });
-    researchToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnResearchToggle(isOn); });
-    dungeonEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnDungeonEnterClick(); });
-    bossEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnBossEnterClick(); });
-    Subscribe(&UIDungeonsForm::OnBattleStateChanged);
+    eventToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnDungeonEventToggleChanged(isOn); });
+    researchToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnDungeonResearchToggleChanged(isOn); });
+    dungeonEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnDungeonEventEnterBtnClick(); });
+    bossEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnBossEventEnterBtnClick(); });
+    Subscribe(&UIDungeonsForm::OnChangeBattleState);
     GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Dungeon, "icon_yaoshui", "",
                                                               "");
 }
@@ -69,7 +70,7 @@ void UIDungeonsForm::ShowPage(bool isResearch) {
     researchPage->SetActive(isResearch);
 }
 
-void UIDungeonsForm::OnEventToggle(bool isOn) {
+void UIDungeonsForm::OnDungeonEventToggleChanged(bool isOn) {
     SoundExtension::PlaySound(EnumSound::button);
     ShowPage(!isOn);
     ShowTitle(DUNGEON_FORM_NAME);
@@ -77,7 +78,7 @@ void UIDungeonsForm::OnEventToggle(bool isOn) {
         TDTracking::Instance().OpenLabelPageEvent("DungeonEventPage");
 }
 
-void UIDungeonsForm::OnResearchToggle(bool isOn) {
+void UIDungeonsForm::OnDungeonResearchToggleChanged(bool isOn) {
     SoundExtension::PlaySound(EnumSound::button);
     Tracking::Instance().UIEvent("Open_DengeonsForm_Research");
     research->SelectFirstUnit();
@@ -85,38 +86,30 @@ void UIDungeonsForm::OnResearchToggle(bool isOn) {
     ShowTitle(RESEARCH_FORM_NAME);
     if (!isOn)
         return;
-    if (ShouldGuideToResearch())
-        PointAt(research->FirstButton().GetNode(), GuideStep::ResearchShow);
+    GuideToResearch(research->FirstButton().GetNode());
     research->SetUnitUpgradeInfo(static_cast<int>(EnumUnit::Warrior), false);
     TDTracking::Instance().OpenLabelPageEvent("researchPage");
 }
 
-void UIDungeonsForm::OnDungeonEnterClick() {
+void UIDungeonsForm::OnDungeonEventEnterBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
-    if (dataPlayer->CheckGuideShouldBeShow(GuideStep::DungeonUnlock)) {
-        dataPlayer->userData.GuideInfo[GuideStep::DungeonUnlock] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
+    Guide::Complete(this, GuideStep::DungeonUnlock);
     dungeonEvent->OpenPrepareForm();
 }
 
-void UIDungeonsForm::OnBossEnterClick() {
+void UIDungeonsForm::OnBossEventEnterBtnClick() {
     SoundExtension::PlaySound(EnumSound::button);
     bossEvent->OpenPrepareForm();
 }
 
-void UIDungeonsForm::OnBattleStateChanged(const BattleStateChangedEventArgs& event) {
+void UIDungeonsForm::OnChangeBattleState(const BattleStateChangedEventArgs& event) {
     if (event.StateAfterChange == BattleState::Battling)
         Close();
 }
 
-bool UIDungeonsForm::ShouldGuideToResearch() const {
-    return dataPlayer->CheckGuideShouldBeShow(GuideStep::ResearchShow) &&
-           dataPlayer->userData.redBottleNum >= Research::Price(1);
-}
-
-void UIDungeonsForm::PointAt(Node& target, GuideStep step) {
-    GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, target, step);
+void UIDungeonsForm::GuideToResearch(Node& target) {
+    if (dataPlayer->userData.redBottleNum >= Research::Price(1))
+        Guide::Point(this, target, GuideStep::ResearchShow);
 }
 
 } // namespace Orbek

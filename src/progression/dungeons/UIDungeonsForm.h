@@ -24,14 +24,14 @@ private:
     void BuildEventPage();
     void ShowPage(bool isResearch);
 
-    void OnEventToggle(bool isOn);
-    void OnResearchToggle(bool isOn);
-    void OnDungeonEnterClick();
-    void OnBossEnterClick();
-    void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
+    void OnDungeonEventToggleChanged(bool isOn);
+    void OnDungeonResearchToggleChanged(bool isOn);
+    void OnDungeonEventEnterBtnClick();
+    void OnBossEventEnterBtnClick();
+    void OnChangeBattleState(const BattleStateChangedEventArgs& event);
 
-    bool ShouldGuideToResearch() const;
-    void PointAt(Node& target, GuideStep step);
+    /// Only once the first entry can be paid for.
+    void GuideToResearch(Node& target);
 
     Node* eventPage = nullptr;
     Node* researchPage = nullptr;

@@ -49,10 +49,10 @@ void UIShopForm::OnClose(bool isShutdown) {
 void UIShopForm::AddOffer(EnumShop row, Node& block) const {
     const Data::ShopData* offer = GameEntry::Data().GetData<Data::DataShop>().GetShopData(row);
     if (!offer)
-        return Log::Info("shopData空数据Error!!!");
+        return Log::Warning("shopData空数据Error!!!");
     auto* cell = cellTemplate->Instantiate(&block).GetComponent<UIShopItemCell>();
     if (!cell)
-        return Log::Info("无法获取组件！！！");
+        return Log::Warning("无法获取组件！！！");
     cell->ConfigureCell(*offer);
 }
 

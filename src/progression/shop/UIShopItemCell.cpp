@@ -18,6 +18,7 @@
 #include "screens/rewards/FlyIn.h"
 #include "services/adverts/AdvertReward.h"
 #include "services/analytics/TDTracking.h"
+#include "screens/rewards/AdvertPrice.h"
 
 namespace Orbek {
 namespace {
@@ -49,7 +50,7 @@ ItemType Pay(const DRShop& offer, Data::DataPlayer& player) {
         player.AddTicketSkipAd(amount, false);
         return ItemType::ADTICKET;
     }
-    Log::Info("错误的Icon名字");
+    Log::Warning("错误的Icon名字");
     return ItemType::COIN;
 }
 
@@ -112,7 +113,7 @@ void UIShopItemCell::RenewFreeClaim() {
 void UIShopItemCell::RenewAdvertClaims() const {
     if (IsToday(Claims().ViewAdTime))
         return;
-    Claims().ViewAdCount = DailyAdvertLimit;
+    Claims().ViewAdCount = GetDailyShopViewAdLimitCount();
     ReportRenewal("AdFree", enumShop);
 }
 
@@ -123,10 +124,8 @@ void UIShopItemCell::RefreshClaims() {
     buyBtn->GetNode().SetActive(!hasFreeClaim && advertsLeft <= 0);
 
     const UIBehavior& widgets = UIBehavior::Of(GetNode());
-    const bool hasTicket = dataPlayer->GetSkipAdTicketCount() > 0;
-    widgets.Get<Node>("adTicketIcon").SetActive(hasTicket);
-    widgets.Get<Node>("adIcon").SetActive(!hasTicket);
-    widgets.Get<Label>("adText").SetText(fmt::format("{}/{}", advertsLeft, DailyAdvertLimit));
+    ShowAdvertPrice(widgets, "adIcon", "adTicketIcon");
+    widgets.Get<Label>("adText").SetText(fmt::format("{}/{}", advertsLeft, GetDailyShopViewAdLimitCount()));
 }
 
 void UIShopItemCell::OnFreeBtnClick() {

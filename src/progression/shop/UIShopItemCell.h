@@ -18,7 +18,7 @@ struct DRShop;
 /// "back tomorrow".
 class UIShopItemCell final : public Component {
 public:
-    static constexpr int DailyAdvertLimit = 2;
+    static constexpr int GetDailyShopViewAdLimitCount() { return 2; }
 
     /// Once for each cell. Renews the offer's claims when the date has changed since they were last used.
     void ConfigureCell(const DRShop& offer);

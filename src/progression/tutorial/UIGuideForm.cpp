@@ -40,9 +40,9 @@ void UIGuideForm::OnOpen(const std::any& userData) {
     HideOverlay();
     adNotReady->SetActive(false);
     Widgets().Get<Button>("mask").clicked.Connect(WhileOpen(), [this] { OnTapOutside(); });
-    Subscribe(&UIGuideForm::OnShowFinger);
-    Subscribe<HideGuidePrintFingerEventArgs>(&UIGuideForm::OnHideFinger);
-    Subscribe<ShowAdNotReadyEventArgs>(&UIGuideForm::OnAdNotReady);
+    Subscribe(&UIGuideForm::OnShowGuidePrintFinger);
+    Subscribe<HideGuidePrintFingerEventArgs>(&UIGuideForm::OnHideGuidePrintFinger);
+    Subscribe<ShowAdNotReadyEventArgs>(&UIGuideForm::OnShowAdNotReady);
 }
 
 void UIGuideForm::OnUpdate(float, float) {
@@ -50,18 +50,18 @@ void UIGuideForm::OnUpdate(float, float) {
         FollowTarget();
 }
 
-void UIGuideForm::OnShowFinger(const ShowGuidePrintFingerEventArgs& event) {
+void UIGuideForm::OnShowGuidePrintFinger(const ShowGuidePrintFingerEventArgs& event) {
     guideStep = event.guideStep;
     UIRect* target = event.Target ? event.Target->GetComponent<UIRect>() : nullptr;
     if (!target)
-        return Log::Info("空数据错误");
+        return Log::Warning("空数据错误");
     Tween::Wait(ShowDelay)
         .Then([this, widget = Handle<UIRect>(*target)] { ShowOverlay(widget); })
         .Id(PendingShow)
         .Play(WhileOpen());
 }
 
-void UIGuideForm::OnHideFinger() {
+void UIGuideForm::OnHideGuidePrintFinger() {
     HideOverlay();
     TDTracking::Instance().BeginnerGuidanceEvent(static_cast<int>(guideStep),
                                                  boost::describe::enum_to_string(guideStep, "0"), "");
@@ -72,7 +72,7 @@ void UIGuideForm::OnTapOutside() {
     HideOverlay();
 }
 
-void UIGuideForm::OnAdNotReady() {
+void UIGuideForm::OnShowAdNotReady() {
     if (adNotReady->ActiveSelf())
         return;
     adNotReady->SetActive(true);
@@ -80,25 +80,27 @@ void UIGuideForm::OnAdNotReady() {
 }
 
 void UIGuideForm::ShowOverlay(const Handle<UIRect>& widget) {
-    if (!widget)
-        return;
     targetRtf = widget;
-    finger->SetActive(true);
-    maskImage->GetNode().SetActive(true);
-    maskImage->SetInnerRect(*targetRtf);
+    SetOverlayShown(true);
     FollowTarget();
 }
 
 void UIGuideForm::HideOverlay() {
     Tween::Kill(PendingShow);
-    finger->SetActive(false);
-    maskImage->GetNode().SetActive(false);
+    SetOverlayShown(false);
+}
+
+void UIGuideForm::SetOverlayShown(bool isShown) {
+    finger->SetActive(isShown);
+    maskImage->GetNode().SetActive(isShown);
 }
 
 void UIGuideForm::FollowTarget() {
-    if (!targetRtf)
-        return HideOverlay();
-    const Rect hole = targetRtf->RectIn(maskImage->GetNode());
+    // Its screen has closed. The step stays pending, and the next request for it may already be waiting.
+    if (!targetRtf || !targetRtf->IsActive())
+        return SetOverlayShown(false);
+    maskImage->SetInnerRect(*targetRtf);
+    const Rect hole = *maskImage->Hole();
     holeFrame->GetNode().SetLocalPosition(hole.Center());
     holeFrame->SetSize(hole.Size() + 2 * FrameOverhang);
 

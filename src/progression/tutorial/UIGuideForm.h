@@ -17,14 +17,15 @@ protected:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
 private:
-    void OnShowFinger(const ShowGuidePrintFingerEventArgs& event);
-    void OnHideFinger();
+    void OnShowGuidePrintFinger(const ShowGuidePrintFingerEventArgs& event);
+    void OnHideGuidePrintFinger();
     void OnTapOutside();
-    void OnAdNotReady();
+    void OnShowAdNotReady();
 
     void ShowOverlay(const Handle<UIRect>& widget);
     /// Also cancels a show that is still waiting.
     void HideOverlay();
+    void SetOverlayShown(bool isShown);
     void FollowTarget();
 
     GuideHollowOut* maskImage = nullptr;

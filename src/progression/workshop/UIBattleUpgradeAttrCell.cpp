@@ -45,7 +45,7 @@ void UIBattleUpgradeAttrCell::ConfigureCell(const Data::WorkshopData& attribute)
     attributeUpgradeBtn->clicked.Connect(WhileAlive(), upgrade);
     widgets.Get<UIBtnHold>("attribute_upgrade_btn").SetHoldBtn(upgrade, HoldRepeatSeconds);
     widgets.Get<Button>("attribute_detail_btn").clicked.Connect(WhileAlive(), [this] { OpenDetail(); });
-    eventSubscriber.Subscribe<PlayerCoinChangeEventArgs>(this, &UIBattleUpgradeAttrCell::RefreshButton);
+    eventSubscriber.Subscribe<PlayerCoinChangeEventArgs>(this, &UIBattleUpgradeAttrCell::OnCrownChanged);
 }
 
 int UIBattleUpgradeAttrCell::Level() const {
@@ -71,10 +71,10 @@ void UIBattleUpgradeAttrCell::Refresh() {
     for (const char* name : {"price_info", "next_arrow", "next_bonus"})
         widgets.Get<Node>(name).SetActive(!IsAtMaximum());
     widgets.Get<Node>("max_text").SetActive(IsAtMaximum());
-    RefreshButton();
+    OnCrownChanged();
 }
 
-void UIBattleUpgradeAttrCell::RefreshButton() {
+void UIBattleUpgradeAttrCell::OnCrownChanged() {
     WorkshopDisplay::ShowAffordable(*attributeUpgradeBtn, *priceText, CanUpgrade());
 }
 

@@ -31,7 +31,8 @@ private:
     bool CanUpgrade() const;
 
     void Refresh();
-    void RefreshButton();
+    /// Shows whether the coins cover the price.
+    void OnCrownChanged();
     void Upgrade();
     void Celebrate();
     void OpenDetail() const;

@@ -83,7 +83,7 @@ void UIBattleUpgradeForm::OnInit(const std::any& userData) {
 void UIBattleUpgradeForm::OnOpen(const std::any& userData) {
     TabPageForm::OnOpen(userData);
     Tracking::Instance().UIEvent("Open_UpgradeForm");
-    Subscribe<PlayerCoinChangeEventArgs>(&UIBattleUpgradeForm::RefreshUnlockButton);
+    Subscribe<PlayerCoinChangeEventArgs>(&UIBattleUpgradeForm::OnCoinChanged);
     unlockBtn->clicked.Connect(WhileOpen(), [this] { OnUnlockBtnClick(); });
     ConnectCategories();
     ShowCategory(dataPlayer->lastSelectedCategory);
@@ -151,10 +151,10 @@ void UIBattleUpgradeForm::ShowUnlockOffer() {
         SetLocalText(preview.Get<Label>("preview_text"), attribute->Title());
     }
     unlockPriceText->SetText(IntStringUtility::IntToString(static_cast<std::int64_t>(nextUnlockGroup->Cost)));
-    RefreshUnlockButton();
+    OnCoinChanged();
 }
 
-void UIBattleUpgradeForm::RefreshUnlockButton() {
+void UIBattleUpgradeForm::OnCoinChanged() {
     WorkshopDisplay::ShowAffordable(*unlockBtn, *unlockPriceText, CanAffordUnlock());
 }
 

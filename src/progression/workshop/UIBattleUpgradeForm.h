@@ -36,7 +36,8 @@ private:
     void RefreshPage();
     void AddRows(const Data::WorkshopGroupData& group);
     void ShowUnlockOffer();
-    void RefreshUnlockButton();
+    /// Shows whether the coins cover the next group.
+    void OnCoinChanged();
     bool CanAffordUnlock() const;
     void OnUnlockBtnClick();
     void OfferFirstVisitReward();

@@ -5,15 +5,11 @@
 #include "data/managers/DataWorkshop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "screens/common/PriceColor.h"
 
 #include <fmt/core.h>
 
 namespace Orbek::WorkshopDisplay {
-namespace {
-
-constexpr Color ShortColor = Color::FromRgb(0xFF0000);
-
-} // namespace
 
 const Sprite* Icon(const Data::WorkshopData& attribute) {
     return SpriteLoadManage::Sprite("UnitSkill", fmt::format("workshop_{}", attribute.Id));
@@ -24,12 +20,12 @@ std::string ValueText(const Data::WorkshopData& attribute, int level) {
     const int decimals = attribute.ValueFraction;
     const bool isRounded = decimals == 0 || decimals == 2;
     return attribute.ValueFormat(isRounded ? IntStringUtility::FloatToString(value, decimals)
-                                           : fmt::format("{:.7g}", value));
+                                           : IntStringUtility::FloatToString(value));
 }
 
 void ShowAffordable(Button& button, Label& price, bool isAffordable) {
     button.SetInteractable(isAffordable);
-    price.SetColor(isAffordable ? Color::White() : ShortColor);
+    price.SetColor(PriceColor(isAffordable, ShortageColor));
 }
 
 } // namespace Orbek::WorkshopDisplay

@@ -6,10 +6,10 @@
 
 namespace Orbek {
 
-void ShowAdvertPrice(const UIBehavior& widgets) {
+void ShowAdvertPrice(const UIBehavior& widgets, std::string_view adIconName, std::string_view ticketIconName) {
     const bool hasTicket = GameEntry::Data().GetData<Data::DataPlayer>().GetSkipAdTicketCount() > 0;
-    widgets.Get<Node>("ad_ticket_icon").SetActive(hasTicket);
-    widgets.Get<Node>("ad_icon").SetActive(!hasTicket);
+    widgets.Get<Node>(ticketIconName).SetActive(hasTicket);
+    widgets.Get<Node>(adIconName).SetActive(!hasTicket);
 }
 
 } // namespace Orbek
