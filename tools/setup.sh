@@ -8,7 +8,8 @@ install_packages() {
     mapfile -t wanted < <(grep -vE '^(#|$)' "$root/tools/packages.txt")
 
     if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-        [[ -d $root/build ]] ||
+        # Until a build has been configured, which shows that they are there.
+        compgen -G "$root/build/*/build.ninja" >/dev/null ||
             echo "This is not Debian. The build needs your distribution's equivalents of: ${wanted[*]}" >&2
         return 0
     fi
@@ -21,8 +22,10 @@ install_packages() {
 
     echo "Installing ${missing[*]}" >&2
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq >&2
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    "${sudo[@]}" apt-get update -qq >&2 || true
+    # Debian's relatives name some packages differently, and may well have what the build needs.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
+        echo "Could not install them. The build needs these Debian 12 packages or their equivalents: ${missing[*]}" >&2
 }
 
 # build PRESET [TARGET...]

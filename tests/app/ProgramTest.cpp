@@ -58,8 +58,8 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {
     const auto answers = Script("wait 1\ntap UIAgreementForm/Accept\nwait 4\nstate\nui\n"
                                 "tap nothing\nwait -1\nwait nan\nhold battle_btn\nshot /no/such/folder.png\ndance\n"
-                                "quit\nstate\n");
-    ASSERT_EQ(answers.size(), 12u);
+                                "touch 1 2 3\nquit\nstate\n");
+    ASSERT_EQ(answers.size(), 13u);
     EXPECT_THAT(answers[1]["hit"], testing::EndsWith("/Accept"));
     const Json& state = answers[3];
     EXPECT_EQ(state["procedure"], "ProcedureLevel");
@@ -71,7 +71,7 @@ TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {
     for (const Json& widget : answers[4]["widgets"])
         EXPECT_TRUE(paths.insert(widget["path"].get<std::string>() + widget["kind"].get<std::string>()).second);
     EXPECT_GT(paths.size(), 10u);
-    for (std::size_t refused = 5; refused <= 10; ++refused)
+    for (std::size_t refused = 5; refused <= 11; ++refused)
         EXPECT_EQ(answers[refused]["ok"], false) << answers[refused];
 
     const Json second = Script("wait 4\nstate\n").back()["profile"];
@@ -82,6 +82,27 @@ TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {
 TEST_F(ProgramTest, AWidePlaytestShowsThePortraitScreenThatAWindowWould) {
     const auto answers = Script("wait 1\nresize 507x900\nwait 1\nui\nresize 1400x900\nwait 1\nui\n");
     EXPECT_EQ(answers.at(6), answers.at(3));
+}
+
+TEST_F(ProgramTest, APathThatThePlaytestPrintsTapsThatVeryWidget) {
+    // The cards page has twenty cells with the same names inside.
+    folder.Write("data/settings.json", R"({"Agreement": true})");
+    folder.Write("data/player.es3", R"({"userData": {"battleCountNum": 3, "unlockRewardInfo": {"2": true},
+                                                     "GuideInfo": {"1": true, "4": true}}})");
+    const std::string toCards = "wait 5\ntap card_skill_toggle\nwait 1\n";
+    const Json widgets = Script(toCards + "ui\n").back()["widgets"];
+    std::vector<std::string> paths;
+    std::string taps;
+    for (const Json& widget : widgets) {
+        if (const std::string path = widget["path"]; path.ends_with("/lockBtn") && widget["reachable"] == true) {
+            paths.push_back(path);
+            taps += "tap " + path + "\nwait 0.5\ntap closeBtn\n";
+        }
+    }
+    ASSERT_GE(paths.size(), 10u);
+    const auto answers = Script(toCards + taps);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(answers.at(3 * (i + 1))["hit"], paths[i]);
 }
 
 TEST(TickPacerTest, KeepsRealTimeButNeverOwesMoreThanAFewTicks) {

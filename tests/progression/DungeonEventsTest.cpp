@@ -2,9 +2,9 @@
 #include "data/managers/DataLevel.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "progression/dungeons/DailyEvents.h"
 #include "services/backends/LocalAdverts.h"
 #include "support/BattleTest.h"
-#include "progression/dungeons/DailyEvents.h"
 
 namespace Orbek {
 namespace {

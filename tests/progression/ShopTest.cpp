@@ -1,9 +1,9 @@
 #include "core/events/PlayerEvents.h"
-#include "services/backends/LocalAdverts.h"
-#include "support/GameTest.h"
 #include "core/events/ScreenEvents.h"
 #include "engine/ui/ScrollView.h"
+#include "services/backends/LocalAdverts.h"
 #include "support/EventRecorder.h"
+#include "support/GameTest.h"
 
 namespace Orbek {
 namespace {

@@ -39,6 +39,13 @@ public:
             throw PlaytestError("an argument is missing");
         return text;
     }
+    /// For a command whose numbers are all that it takes.
+    template <class Value>
+    Value Only(Value taken) const {
+        if (!text.empty())
+            throw PlaytestError(fmt::format("unexpected '{}'", text));
+        return taken;
+    }
 
 private:
     static constexpr double Largest = 1e10;
@@ -64,11 +71,11 @@ Json Describe(const WidgetInfo& widget) {
 
 void Run(Playtest& playtest, const std::string& command, Arguments arguments, Json& answer) {
     if (command == "wait") {
-        playtest.Wait(arguments.TakeSeconds());
+        playtest.Wait(arguments.Only(arguments.TakeSeconds()));
     } else if (command == "tap") {
         answer["hit"] = playtest.Tap(arguments.Rest());
     } else if (command == "touch") {
-        answer["hit"] = playtest.Touch(arguments.TakePoint());
+        answer["hit"] = playtest.Touch(arguments.Only(arguments.TakePoint()));
     } else if (command == "hold") {
         const double seconds = arguments.TakeSeconds();
         answer["hit"] = playtest.Hold(Playtest::CenterOf(arguments.Rest()), seconds);
@@ -84,7 +91,7 @@ void Run(Playtest& playtest, const std::string& command, Arguments arguments, Js
     } else if (command == "shot") {
         playtest.Shot(arguments.Rest());
     } else if (command == "clock") {
-        Playtest::MoveClock(arguments.TakeNumber());
+        Playtest::MoveClock(arguments.Only(arguments.TakeNumber()));
     } else if (command == "resize") {
         const auto size = ParseScreenSize(arguments.Rest());
         if (!size)

@@ -1,6 +1,7 @@
 #include "progression/cards/CardCommon.h"
 
 #include "core/assets/LoadCaches.h"
+#include "core/forms/UIBehavior.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Label.h"
 #include "progression/cards/UICardSkillDetailPopupForm.h"
 #include "screens/common/PriceColor.h"
-#include "core/forms/UIBehavior.h"
 
 namespace Orbek {
 

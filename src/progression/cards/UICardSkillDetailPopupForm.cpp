@@ -8,8 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
-#include "services/analytics/TDTracking.h"
 #include "screens/common/RisingTip.h"
+#include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 namespace {

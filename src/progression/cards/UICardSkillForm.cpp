@@ -12,8 +12,8 @@
 #include "engine/ui/ScrollView.h"
 #include "progression/cards/UIActiveCardSkillCell.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
-#include "services/analytics/Tracking.h"
 #include "screens/common/Guide.h"
+#include "services/analytics/Tracking.h"
 
 #include <fmt/core.h>
 

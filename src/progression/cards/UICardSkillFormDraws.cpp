@@ -7,8 +7,8 @@
 #include "engine/ui/Label.h"
 #include "progression/cards/CardCommon.h"
 #include "progression/cards/UIBlindboxCardSkillForm.h"
-#include "services/analytics/TDTracking.h"
 #include "screens/common/Guide.h"
+#include "services/analytics/TDTracking.h"
 
 #include <fmt/core.h>
 

@@ -10,8 +10,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "progression/dungeons/Research.h"
-#include "services/analytics/TDTracking.h"
 #include "screens/common/Guide.h"
+#include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/Toggle.h"
 #include "progression/dungeons/DailyEvents.h"
 #include "progression/dungeons/Research.h"
+#include "screens/common/Guide.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
-#include "screens/common/Guide.h"
 
 namespace Orbek {
 namespace {

@@ -14,11 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
 #include "services/adverts/AdvertReward.h"
 #include "services/analytics/TDTracking.h"
-#include "screens/rewards/AdvertPrice.h"
 
 namespace Orbek {
 namespace {

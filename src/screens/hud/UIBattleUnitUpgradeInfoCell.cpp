@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Guide.h"
+#include "screens/common/PriceColor.h"
 #include "screens/hud/HudCommon.h"
 #include "services/analytics/TDTracking.h"
 
@@ -182,7 +184,7 @@ void UIBattleUnitUpgradeInfoCell::Buy(Upgrade& upgrade) {
         GameEntry::Event().Fire<SendTroopEventArgs>(this, unitData->Id, false);
     GameEntry::Event().Fire<BattleUnitUpgradeEventArgs>(this, unitData->Id, upgrade.type, SentValue(upgrade));
     if (isUnit)
-        FinishSummonGuide();
+        Guide::Complete(this, GuideStep::SummonUnit);
 }
 
 void UIBattleUnitUpgradeInfoCell::Pay(Upgrade& upgrade) {
@@ -198,14 +200,6 @@ void UIBattleUnitUpgradeInfoCell::FoodDecrease(const BIorF& price) const {
     GameEntry::Event().Fire<FoodDropEventArgs>(this, -price, Vec2(0.0f));
 }
 
-void UIBattleUnitUpgradeInfoCell::FinishSummonGuide() const {
-    Data::DataPlayer& player = Hud::Player();
-    if (!player.CheckGuideShouldBeShow(GuideStep::SummonUnit))
-        return;
-    player.userData.GuideInfo[GuideStep::SummonUnit] = true;
-    GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-}
-
 void UIBattleUnitUpgradeInfoCell::RefreshNumbers(Upgrade& upgrade) {
     upgrade.price = GetUpgradeCost(upgrade.type);
     upgrade.priceText->SetText(IntStringUtility::BigIntegerToString02(upgrade.price.bi()));
@@ -217,7 +211,7 @@ void UIBattleUnitUpgradeInfoCell::RefreshNumbers(Upgrade& upgrade) {
 void UIBattleUnitUpgradeInfoCell::RefreshButtons() {
     for (const Upgrade& upgrade : upgrades) {
         upgrade.button->SetInteractable(CanBuy(upgrade));
-        upgrade.priceText->SetColor(Hud::PriceColor(CanPay(upgrade)));
+        upgrade.priceText->SetColor(PriceColor(CanPay(upgrade), AlertColor));
     }
 }
 

@@ -60,7 +60,6 @@ private:
     void Buy(Upgrade& upgrade);
     void Pay(Upgrade& upgrade);
     void FoodDecrease(const BIorF& price) const;
-    void FinishSummonGuide() const;
 
     void RefreshNumbers(Upgrade& upgrade);
     void RefreshButtons();

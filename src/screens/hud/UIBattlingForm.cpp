@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Guide.h"
+#include "screens/common/PriceColor.h"
 #include "screens/hud/BossCountdown.h"
 #include "screens/hud/HudCommon.h"
 #include "screens/hud/RunAnalytics.h"
@@ -135,7 +137,7 @@ void UIBattlingForm::ListenToDebugField(std::string_view fieldName, bool isEnemy
 void UIBattlingForm::StartCountdown() {
     const bool isBoss = level.BattleType == LevelType::Boss;
     targetInfoText->GetNode().SetActive(isBoss || level.BattleType == LevelType::Dungeon);
-    targetInfoText->SetColor(isBoss ? Hud::AlertColor : Color::White());
+    targetInfoText->SetColor(isBoss ? AlertColor : Color::White());
     if (isBoss)
         bossCountdown = std::make_unique<BossCountdown>(*targetInfoText, level);
     else if (level.BattleType == LevelType::MainLine)
@@ -157,9 +159,8 @@ void UIBattlingForm::ShowKillCount() {
 }
 
 void UIBattlingForm::UserGuide() {
-    if (tallies.Food().f >= SummonHintFood && Hud::Player().CheckGuideShouldBeShow(GuideStep::SummonUnit))
-        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(*summonButton),
-                                                               GuideStep::SummonUnit);
+    if (tallies.Food().f >= SummonHintFood)
+        Guide::Point(this, *summonButton, GuideStep::SummonUnit);
 }
 
 void UIBattlingForm::OnPauseBtnClick() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/common/PriceColor.h"
 #include "screens/hud/HudCommon.h"
 #include "screens/hud/RunTallies.h"
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
@@ -63,7 +64,7 @@ UnitRoster::UnitRoster(const UGuiForm& form, RunTallies& runTallies, const Objec
 void UnitRoster::RefreshUnlockButton() {
     const bool isAffordable = tallies.Food().f > UnlockPrice();
     unlockButton.SetInteractable(isAffordable);
-    unlockPriceText.SetColor(Hud::PriceColor(isAffordable));
+    unlockPriceText.SetColor(PriceColor(isAffordable, AlertColor));
 }
 
 void UnitRoster::RemoveUnlockedRows() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Guide.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "services/analytics/TDTracking.h"
 
@@ -62,9 +63,7 @@ void UIBattlePrepareForm::OnOpen(const std::any& userData) {
     GameEntry::Event().Fire<BattlePrepareFormToggleChangeEventArgs>(this);
     GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Battle, "",
                                                               std::string(CurrencyIconName(ItemType::COIN)), "");
-    if (dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle))
-        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(battleButton->GetNode()),
-                                                               GuideStep::Battle);
+    Guide::Point(this, battleButton->GetNode(), GuideStep::Battle);
 }
 
 // The fixed texts follow the language through their template.
@@ -135,10 +134,7 @@ void UIBattlePrepareForm::OnBattleBtnClick() {
     TDTracking::Instance().SetPlayerSuperProperties();
 
     GameEntry::Event().Fire<LoadLevelEventArgs>(this, LevelType::MainLine, episodeDisplayNum, FirstLevel, FirstLevel);
-    if (dataPlayer->CheckGuideShouldBeShow(GuideStep::Battle)) {
-        profile.GuideInfo[GuideStep::Battle] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
+    Guide::Complete(this, GuideStep::Battle);
     UIExtension::OpenUIForm(
         EnumUIForm::UIBattlingForm,
         UIBattlingParam::Create(false, LevelType::MainLine, episodeDisplayNum, FirstLevel, FirstLevel));

@@ -11,6 +11,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "screens/common/Guide.h"
+#include "screens/common/RisingTip.h"
 #include "services/analytics/TDTracking.h"
 
 #include <algorithm>
@@ -21,7 +23,6 @@ namespace {
 constexpr float IconLift = 14.5f;
 constexpr float LiftedIconScale = 1.25f;
 constexpr float IconGrowSeconds = 0.2f;
-constexpr float LockTipSeconds = 1.5f;
 
 const MainTab& TabOf(MainFormToggleType type) {
     return *std::ranges::find(MainTabs, type, &MainTab::type);
@@ -77,10 +78,8 @@ void UIMainForm::OnToggleChanged(const MainTab& tab, bool isOn) {
 
 void UIMainForm::EnterTab(const MainTab& tab) {
     using enum MainFormToggleType;
-    if (tab.type == Upgrade && dataPlayer->CheckGuideShouldBeShow(GuideStep::UpgradeUnlock)) {
-        dataPlayer->userData.GuideInfo[GuideStep::UpgradeUnlock] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
+    if (tab.type == Upgrade)
+        Guide::Complete(this, GuideStep::UpgradeUnlock);
     if (tab.type == Dungeon || tab.type == Shop)
         PartOf(tab, "Background/red_point").SetActive(false);
     if (tab.type == Dungeon)
@@ -132,18 +131,11 @@ void UIMainForm::functionUnlockPoint(const TabLock& lock, bool unlocked) {
 }
 
 void UIMainForm::ShowLockTip(const TabLock& lock) {
-    Node& tip = Widgets().Get<Node>("fullTipsBg");
-    if (tip.ActiveSelf())
+    if (!ShowRisingTip(Widgets(), WhileOpen()))
         return;
-    SoundExtension::PlaySound(EnumSound::button);
     const Data::FunctionData& function =
         *GameEntry::Data().GetData<Data::DataFunction>().GetFunctionData(lock.function);
     SetLocalText(Widgets().Get<Label>("fullTipsText"), lock.tip, function.Value);
-    tip.SetWorldPosition(Widgets().Get<Node>("startPoint").WorldPosition());
-    tip.SetActive(true);
-    Tween::Move(tip, Widgets().Get<Node>("endPoint").WorldPosition(), LockTipSeconds)
-        .Then([&tip] { tip.SetActive(false); })
-        .Play(WhileOpen());
 }
 
 void UIMainForm::PointAtNewTab() {
@@ -151,8 +143,7 @@ void UIMainForm::PointAtNewTab() {
         return tab.lock && dataPlayer->CheckGuideShouldBeShow(tab.lock->guideStep) && IsUnlocked(tab);
     };
     if (const auto tab = std::ranges::find_if(MainTabs, isNew); tab != MainTabs.end())
-        GameEntry::Event().Fire<ShowGuidePrintFingerEventArgs>(this, Handle<Node>(PartOf(*tab, "Background")),
-                                                               tab->lock->guideStep);
+        Guide::Point(this, PartOf(*tab, "Background"), tab->lock->guideStep);
 }
 
 } // namespace Orbek

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Guide.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
@@ -55,10 +56,7 @@ void UISettlementForm::OnOpen(const std::any& userData) {
         settlementParam = *param;
     payout = IsMainLine() ? settlementParam.RewardNum : settlementParam.RewardPotionNum;
 
-    if (dataPlayer->CheckGuideShouldBeShow(GuideStep::SummonUnit)) {
-        dataPlayer->userData.GuideInfo[GuideStep::SummonUnit] = true;
-        GameEntry::Event().Fire<HideGuidePrintFingerEventArgs>(this);
-    }
+    Guide::Complete(this, GuideStep::SummonUnit);
     const UIBehavior& widgets = Widgets();
     ShowAdvertPrice(widgets);
     widgets.Get<Button>("home_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });

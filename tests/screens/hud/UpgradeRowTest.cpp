@@ -1,6 +1,7 @@
 #include "core/events/ScreenEvents.h"
 #include "data/managers/DataUnit.h"
 #include "engine/ui/Label.h"
+#include "screens/common/PriceColor.h"
 #include "screens/hud/HudCommon.h"
 #include "screens/hud/HudTest.h"
 
@@ -11,9 +12,7 @@ using Texts = std::vector<std::string>;
 
 class UpgradeRowTest : public HudTest {
 protected:
-    static bool IsRed(std::string_view path) {
-        return Playtest::Require(path).GetComponent<Label>()->GetColor() == Hud::AlertColor;
-    }
+    static bool IsRed(std::string_view path) { return ColorAt(path) == AlertColor; }
 };
 
 TEST_F(UpgradeRowTest, EachPurchaseIsPaidRaisesItsPriceAndReachesTheBattle) {
