@@ -20,6 +20,7 @@ void GameTest::Launch(const GameSetup& setup) {
     options.dataDirectory = folder.Path();
     options.screenSize = setup.size;
     options.seed = setup.seed;
+    options.audioOutput = setup.audioOutput;
     options.virtualStart = ParseDateTime(setup.now);
     if (!setup.config.empty())
         options.settingOverrides = folder.Write("config.json", setup.config);

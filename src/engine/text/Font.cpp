@@ -56,12 +56,13 @@ std::shared_ptr<FontMaterial> FontMaterial::Load(const std::string& assetPath) {
     const std::optional<Color> outlineColor = Color::Parse(descriptor.value("outlineColor", "#000000"));
     if (!outlineColor)
         throw std::runtime_error("its outlineColor is not a colour");
-    return Assets::Pin(std::make_shared<FontMaterial>(
-        FontMaterial{.name = descriptor.at("name"),
-                     .font = Assets::Require<Font>(descriptor.at("font")).get(),
-                     .outlineWidth = descriptor.value("outlineWidth", 0.0f),
-                     .outlineDrop = descriptor.value("outlineDrop", 0.0f),
-                     .outlineColor = *outlineColor}));
+    return Assets::Pin(
+        std::make_shared<FontMaterial>(FontMaterial{.name = descriptor.at("name"),
+                                                    .font = Assets::Require<Font>(descriptor.at("font")).get(),
+                                                    .outlineWidth = descriptor.value("outlineWidth", 0.0f),
+                                                    .outlineDrop = descriptor.value("outlineDrop", 0.0f),
+                                                    .outlineColor = *outlineColor,
+                                                    .faceFloor = descriptor.value("faceFloor", 0.0f)}));
 }
 
 } // namespace Orbek

@@ -50,6 +50,8 @@ struct FontMaterial {
     /// How far the outline sits below the letters.
     float outlineDrop = 0;
     Color outlineColor{0, 0, 0, 1};
+    /// No channel of a letter's colour is drawn below this, so that a deep colour still stands off a dark outline.
+    float faceFloor = 0;
 
     static std::shared_ptr<FontMaterial> Load(const std::string& assetPath);
 };

@@ -16,6 +16,10 @@ constexpr float LinePitch = 1.15f;
 /// Lets a text fit the box that was measured for it, whatever the rounding.
 constexpr float Slack = 0.5f;
 
+Color RaisedTo(float floor, const Color& color) {
+    return {std::max(color.r, floor), std::max(color.g, floor), std::max(color.b, floor), color.a};
+}
+
 } // namespace
 
 struct TextBlock::Cache {
@@ -196,8 +200,9 @@ void TextBlock::DrawText(DrawList& list, const Affine& toScreen, const Rect& box
             painter.Draw(glyph.shape, pen, ink, material->outlineWidth, material->outlineDrop);
         });
     }
+    const float faceFloor = material ? material->faceFloor : 0;
     ForEachGlyph(box, [&](const TextLayout::Glyph& glyph, Vec2 pen) {
-        const Color face = glyph.character.color.value_or(textColor.WithAlpha(1));
+        const Color face = RaisedTo(faceFloor, glyph.character.color.value_or(textColor.WithAlpha(1)));
         painter.Draw(glyph.shape, pen, Pixel::From(face * tint.WithAlpha(alpha)));
     });
 }

@@ -6,6 +6,8 @@
 namespace Orbek {
 
 /// A text in the node's rectangle. `TextBlock` has the text and its look.
+///
+/// Properties: `bump` (0), how much larger it looks for a moment whenever its text changes.
 class Label : public Graphic, public TextBlock {
 public:
     Color GetColor() const override { return TextColor(); }
@@ -22,6 +24,12 @@ public:
 protected:
     void Configure(const Properties& properties) override;
     void OnTextChanged() override;
+
+private:
+    float BumpScale() const;
+
+    float bump = 0;
+    double bumpEndsAt = 0;
 };
 
 } // namespace Orbek

@@ -30,9 +30,10 @@ public:
     void Use(std::string_view path);
     /// The pause between two taps on a menu.
     void Glance();
+    /// Scrolls until a tap on the control's centre would reach it; false when it never would.
+    bool Reach(const Node& control);
 
 private:
-    bool Reach(const Node& control);
     void Swipe(Vec2 from, Vec2 offset);
 
     Playtest& game;
