@@ -21,7 +21,8 @@ TEST_F(CrashReportTest, ACrashLeavesAReportWithAStackTraceAndStillFails) {
                                 HasSubstr("testing")));
 
     const auto escape = [] { throw std::logic_error("nobody catches this"); };
-    EXPECT_EXIT((Launch(), [&]() noexcept { std::function<void()>{escape}(); }()), testing::KilledBySignal(SIGABRT), "");
+    EXPECT_EXIT((Launch(), [&]() noexcept { std::function<void()>{escape}(); }()), testing::KilledBySignal(SIGABRT),
+                "");
     EXPECT_THAT(report(), AllOf(HasSubstr("Unhandled exception: nobody catches this"), HasSubstr("Stack trace:\n")));
 }
 

@@ -109,7 +109,7 @@ std::optional<std::string> TemplateOutput(const std::string& name) {
     constexpr Folder Folders[] = {
         {"forms/", "UI/UIForms/", "prefab"},  {"cells/", "UI/Cells/", "prefab"},
         {"entities/", "Entities/", "prefab"}, {"backgrounds/", "Res/Prefab/BattleBg/", "prefab"},
-        {"items/", "Items/", "prefab"}, {"scenes/", "Scenes/", "scene"},
+        {"items/", "Items/", "prefab"},       {"scenes/", "Scenes/", "scene"},
     };
     for (const Folder& folder : Folders) {
         if (name.starts_with(folder.source))

@@ -44,7 +44,8 @@ Dictionary ReadDictionary(const SourceFile& file, Diagnostics& diagnostics) {
             const Value text = Value::String(ExpandLineBreaks(std::string(line.substr(tab + 1))), where);
             const auto [entry, isNew] = dictionary.texts.emplace(line.substr(0, tab), text);
             if (!isNew)
-                diagnostics.Error(where, fmt::format("'{}' is already on line {}", entry->first, entry->second.where.line));
+                diagnostics.Error(where,
+                                  fmt::format("'{}' is already on line {}", entry->first, entry->second.where.line));
         }
     }
     return dictionary;

@@ -130,7 +130,8 @@ void BakeTemplate(const SourceFile& file, TemplateExpander& expander, JobContext
     const std::string name = NameBelowTopFolder(file);
     const auto output = TemplateOutput(name);
     if (!output && !name.starts_with("widgets/"))
-        throw SourceError({file.path}, "a template goes in forms, cells, entities, items, backgrounds, scenes or widgets");
+        throw SourceError({file.path},
+                          "a template goes in forms, cells, entities, items, backgrounds, scenes or widgets");
     // A widget is checked with its defaults even when nothing uses it yet.
     const Value baked = NodeWriter(context).Write(expander.Expand(file));
     if (output)

@@ -31,7 +31,8 @@ std::string Workbench::Run(const std::string& commandLine, const Location& sourc
 
     const std::string printed = std::string(complaints) + output;
     if (status != 0)
-        throw SourceError(source, printed.empty() ? std::string(arguments[0]) + " failed" : printed.substr(0, printed.find('\n')));
+        throw SourceError(source, printed.empty() ? std::string(arguments[0]) + " failed"
+                                                  : printed.substr(0, printed.find('\n')));
     return printed;
 }
 

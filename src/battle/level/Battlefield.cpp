@@ -66,7 +66,8 @@ void Battlefield::FollowScreen() {
     fittedBand = band;
 
     cameraControl.SetCamera(bounds.Width(), band.top - band.bottom, bounds.Height());
-    const Vec2 middle = cameraControl.MainCamera().ScreenToWorldPoint(Vec2(fittedScreen.x, band.top + band.bottom) / 2.0f);
+    const Vec2 middle =
+        cameraControl.MainCamera().ScreenToWorldPoint(Vec2(fittedScreen.x, band.top + band.bottom) / 2.0f);
     Node& cameraNode = cameraControl.GetNode();
     cameraNode.SetWorldPosition(cameraNode.WorldPosition() + bounds.Center() - middle);
     levelManager.FitLevelBg();
@@ -95,7 +96,8 @@ Vec2 Battlefield::BossSpawnPoint() const {
 }
 
 Vec2 Battlefield::LineUpPosition(int index, int count) const {
-    const float slot = static_cast<float>(index % UnitsPerRow) - static_cast<float>(std::min(count, UnitsPerRow) - 1) / 2;
+    const float slot =
+        static_cast<float>(index % UnitsPerRow) - static_cast<float>(std::min(count, UnitsPerRow) - 1) / 2;
     const int row = index / UnitsPerRow;
     // An army too deep for the field forms its further rows in front.
     const int rowsAhead = row <= RowsBehindFrontLine ? -row : row - RowsBehindFrontLine;

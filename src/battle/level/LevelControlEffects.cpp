@@ -17,23 +17,28 @@ void LevelControl::CreateBoomEntity(int entityId, std::unique_ptr<EntityDataBoom
 }
 
 void LevelControl::CreateDeathUnitEntity(Vec2 deathPosition) {
-    entityLoader.ShowEntity<EntityDeathUnit>(EnumEntity::DeadUnit, {}, EntityDataDeathUnit::Create(*this, deathPosition));
+    entityLoader.ShowEntity<EntityDeathUnit>(EnumEntity::DeadUnit, {},
+                                             EntityDataDeathUnit::Create(*this, deathPosition));
 }
 
 void LevelControl::CreateKnockBackEntity(Vec2 pos, float rotation) {
-    entityLoader.ShowEntity<EntityKnockBackUnit>(EnumEntity::KnockBack, {}, EntityDataKnockBackUnit::Create(*this, pos, rotation));
+    entityLoader.ShowEntity<EntityKnockBackUnit>(EnumEntity::KnockBack, {},
+                                                 EntityDataKnockBackUnit::Create(*this, pos, rotation));
 }
 
 void LevelControl::CreateCriticalStrikeEntity(Vec2 criticalPosition) {
-    entityLoader.ShowEntity<EntityCriticalStrike>(EnumEntity::CriticalStrike, {}, EntityDataCriticalStrike::Create(*this, criticalPosition));
+    entityLoader.ShowEntity<EntityCriticalStrike>(EnumEntity::CriticalStrike, {},
+                                                  EntityDataCriticalStrike::Create(*this, criticalPosition));
 }
 
 void LevelControl::CreateCoinDropEntity(Vec2 deathPosition, const BIorF& coinNum) {
-    entityLoader.ShowEntity<EntityCoinDrop>(EnumEntity::CoinDrop, {}, EntityDataCoinDrop::Create(*this, deathPosition, coinNum));
+    entityLoader.ShowEntity<EntityCoinDrop>(EnumEntity::CoinDrop, {},
+                                            EntityDataCoinDrop::Create(*this, deathPosition, coinNum));
 }
 
 void LevelControl::CreateDeathRayEntity(Vec2 basePos, const BIorF& damage) {
-    entityLoader.ShowEntity<EntityDeathRay>(EnumEntity::DeathRay, {}, EntityDataDeathRay::Create(*this, basePos, damage));
+    entityLoader.ShowEntity<EntityDeathRay>(EnumEntity::DeathRay, {},
+                                            EntityDataDeathRay::Create(*this, basePos, damage));
 }
 
 void LevelControl::CreateInfernoEntity(Vec2 basePos, const BIorF& damage) {

@@ -4,7 +4,9 @@ namespace Orbek {
 
 std::string_view TextKey(TextId id) {
     switch (id) {
-#define ORBEK_TEXT_CASE(name, number) case TextId::name: return #name;
+#define ORBEK_TEXT_CASE(name, number)                                                                                  \
+    case TextId::name:                                                                                                 \
+        return #name;
         ORBEK_TEXT_IDS(ORBEK_TEXT_CASE)
     }
     return {};

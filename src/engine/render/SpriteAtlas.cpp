@@ -37,7 +37,8 @@ SpriteAtlas::SpriteAtlas(const nlohmann::json& index, std::string_view assetPath
     for (const nlohmann::json& page : index.at("pages")) {
         const auto [width, height] = page.at("size").get<std::array<int, 2>>();
         const std::string file = page.at("file");
-        pages.emplace_back(Assets::Locate(std::filesystem::path(assetPath).replace_filename(file).string()), width, height);
+        pages.emplace_back(Assets::Locate(std::filesystem::path(assetPath).replace_filename(file).string()), width,
+                           height);
     }
     for (const auto& [name, entry] : index.at("sprites").items())
         sprites.emplace(name, ReadSprite(name, entry, pages.at(entry.at("page").get<std::size_t>())));

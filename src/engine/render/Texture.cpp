@@ -23,9 +23,11 @@ Bitmap Desaturated(Bitmap bitmap) {
 
 } // namespace
 
-Texture::Texture(std::filesystem::path path, int columns, int rows) : file(std::move(path)), width(columns), height(rows) {}
+Texture::Texture(std::filesystem::path path, int columns, int rows)
+    : file(std::move(path)), width(columns), height(rows) {}
 
-Texture::Texture(Bitmap bitmap) : width(bitmap.width), height(bitmap.height), written(true), pixels(std::move(bitmap)) {}
+Texture::Texture(Bitmap bitmap)
+    : width(bitmap.width), height(bitmap.height), written(true), pixels(std::move(bitmap)) {}
 
 void Texture::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width || y >= height)

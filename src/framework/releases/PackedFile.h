@@ -15,7 +15,9 @@ struct PackedFile {
     int zipLength = 0;
     int zipHashCode = 0;
 
-    bool HasSaneLengths() const { return length >= 0 && length <= MaxLength && zipLength > 0 && zipLength <= MaxLength; }
+    bool HasSaneLengths() const {
+        return length >= 0 && length <= MaxLength && zipLength > 0 && zipLength <= MaxLength;
+    }
     bool Describes(std::string_view plainBytes) const;
 
     /// Files are named after their contents, so the files of two releases never take each other's place.

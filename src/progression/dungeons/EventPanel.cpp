@@ -17,7 +17,8 @@ EventPanel::EventPanel(const UIBehavior& widgets, LevelType eventType, const std
       tierText(widgets.Get<Label>(prefix + "_tier_info")),
       levelProcessText(widgets.Get<Label>(prefix + "_process_info")),
       levelProcessBar(widgets.Get<Slider>(prefix + "_process_bar")), freeText(widgets.Get<Node>(prefix + "_free_text")),
-      key(UIBehavior::Of(enterBtn.GetNode()).Get<Node>("key")), unlockMask(widgets.Get<Node>(prefix + "_unlock_mask")) {}
+      key(UIBehavior::Of(enterBtn.GetNode()).Get<Node>("key")), unlockMask(widgets.Get<Node>(prefix + "_unlock_mask")) {
+}
 
 void EventPanel::Show(Data::UserData& userData, LevelType todaysEvent) {
     const EventProgress progress = EventProgress::Of(userData, type);

@@ -31,7 +31,8 @@ void ReportStart(const UIBattlingParam& firstLevel) {
     const int level = firstLevel.CurrentLevel;
     switch (firstLevel.BattleType) {
     case LevelType::MainLine:
-        return tracking.MainLineStartEvent(episode, level, CountEntry(user.MainLineEnterCount), CoinMultiplier(episode));
+        return tracking.MainLineStartEvent(episode, level, CountEntry(user.MainLineEnterCount),
+                                           CoinMultiplier(episode));
     case LevelType::Dungeon:
         return tracking.DungeonStartEvent(episode, level, CountEntry(user.DungeonEnterCount), 0);
     case LevelType::Boss:

@@ -114,9 +114,9 @@ TEST_F(MainLineRunTest, TheLastTwoFightersFallingTogetherEndTheRunOnceWithItsCoi
         Wait(0.5);
 
         EXPECT_EQ(Battle().levelInitData.Level(), oursFirst ? 1 : 2);
-        EXPECT_EQ(std::ranges::count(changes.events, BattleState::Settlement,
-                                     &BattleStateChangedEventArgs::StateAfterChange),
-                  1);
+        EXPECT_EQ(
+            std::ranges::count(changes.events, BattleState::Settlement, &BattleStateChangedEventArgs::StateAfterChange),
+            1);
         EXPECT_EQ(Battle().State(), BattleState::Settlement);
         LeaveSettlement();
         EXPECT_EQ(Profile().coinNum.f - before, 40);

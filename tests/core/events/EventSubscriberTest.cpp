@@ -30,7 +30,7 @@ TEST_F(EventSubscriberTest, NoHandlerRunsOnceItsOwnerIsGoneEvenForEventsAlreadyF
 
 TEST_F(EventSubscriberTest, RefusesANullHandlerAndOneItDoesNotHold) {
     Cell cell;
-    EXPECT_THROW(cell.events.Subscribe(&cell, decltype(&Cell::OnGems)()), FrameworkException);
+    EXPECT_THROW(cell.events.Subscribe(&cell, decltype (&Cell::OnGems)()), FrameworkException);
     cell.events.Subscribe(&cell, &Cell::OnGems);
     cell.events.UnSubscribe(&cell, &Cell::OnGems);
     EXPECT_THROW(cell.events.UnSubscribe(&cell, &Cell::OnGems), FrameworkException);

@@ -10,9 +10,8 @@ namespace {
 using BattleTabTest = BattleTest;
 
 std::ptrdiff_t EnemiesShown() {
-    Node& group = Playtest::Require(Playtest::Require("island").Find("EpisodeIconGroup")->ActiveSelf()
-                                        ? "EpisodeIconGroup"
-                                        : "EpisodeIconGroup2");
+    Node& group = Playtest::Require(
+        Playtest::Require("island").Find("EpisodeIconGroup")->ActiveSelf() ? "EpisodeIconGroup" : "EpisodeIconGroup2");
     return std::ranges::count_if(group.GetComponentsInChildren<Image>(), &Image::IsActive);
 }
 

@@ -46,7 +46,8 @@ TEST_F(FlyInTest, IconsLandOnTheCounterOfTheirCurrency) {
          {std::pair(ItemType::COIN, "coin_icon"), std::pair(ItemType::GEM, "gem_icon"),
           std::pair(ItemType::ADTICKET, "ad_ticket_icon"), std::pair(ItemType::DUNGEONKEY, "key_icon")}) {
         Vec2 landed{};
-        PlayFlyIn(type, [&] { landed = Playtest::Require("ItemRoot/Item").WorldPosition(); }, 1);
+        PlayFlyIn(
+            type, [&] { landed = Playtest::Require("ItemRoot/Item").WorldPosition(); }, 1);
         Wait(1.3);
         const Vec2 goal = Playtest::Require(std::string("UIMainForm/") + counter).WorldPosition();
         EXPECT_LT(glm::distance(landed, goal), 1) << counter;

@@ -18,9 +18,9 @@ protected:
     /// Opens the form over a run with the head-up display still there, as the end of an episode does.
     void Settle(LevelType type, Rewards rewards, int episode = 1, int level = 1) {
         StartRun(type, 1, 1);
-        UIExtension::OpenUIForm(EnumUIForm::UISettlementForm,
-                                UISettlementParam::Create(false, type, episode, level, rewards.coins, rewards.gems,
-                                                          rewards.redBottles));
+        UIExtension::OpenUIForm(
+            EnumUIForm::UISettlementForm,
+            UISettlementParam::Create(false, type, episode, level, rewards.coins, rewards.gems, rewards.redBottles));
         Wait(0.1);
     }
 };
