@@ -1,99 +1,81 @@
+#include "BareWorld.h"
+#include "Benchmarks.h"
+#include "Figures.h"
 #include "HeavyBattle.h"
 #include "Stopwatch.h"
-#include "battle/units/BattlingUnit.h"
-#include "battle/units/EntityUnitLogicBase.h"
-#include "engine/physics/Box2D.h"
-#include "engine/scene/Time.h"
 
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <array>
+#include <numeric>
 
 namespace Orbek {
 namespace {
 
-constexpr float BattleSpeed = 4.5f;
+constexpr int Rounds = 5;
+constexpr int Batches = 60;
+constexpr int TicksPerBatch = 30;
 
-/// The battle's solid bodies and walls in a plain Box2D world, without triggers, nodes or logic.
-class BareWorld {
+/// Every round plays the very same battle, so a batch's best time is the one that the machine disturbed least.
+class BestTimes {
 public:
-    explicit BareWorld(const HeavyBattle& battle) {
-        AddWalls(battle.Bounds());
-        for (const EntityUnitLogicBase* unit : battle.Units())
-            AddBody(*unit);
-    }
+    BestTimes() { seconds.fill(std::numeric_limits<double>::infinity()); }
 
-    /// Puts each body where its fighter is, walking where that wants to go.
-    void Follow() {
-        for (const auto& [unit, body] : movers) {
-            const EntityUnitLogicBase* target = unit->Target();
-            const bool walks = target && Gap(unit->Body(), target->Body()) > unit->UnitData().AttackRange;
-            const Vec2 heading = walks ? Direction(target->Position() - unit->Position()) : Vec2(0.0f);
-            body->SetTransform(ToBox2D(unit->Position()), 0);
-            body->SetLinearVelocity(ToBox2D(heading * unit->UnitData().MoveSpeed * BattleSpeed));
-        }
+    void Offer(int batch, double time) { seconds[batch] = std::min(seconds[batch], time); }
+    double MicrosecondsPerTick() const {
+        return std::accumulate(seconds.begin(), seconds.end(), 0.0) * 1e6 / (Batches * TicksPerBatch);
     }
-
-    /// With the iterations that Box2D recommends.
-    void Step() { world.Step(Time::TickSeconds, 8, 3); }
 
 private:
-    void AddWalls(const Rect& field) {
-        const b2Vec2 corners[] = {
-            ToBox2D(field.min), {field.min.x, field.max.y}, ToBox2D(field.max), {field.max.x, field.min.y}};
-        b2ChainShape walls;
-        walls.CreateLoop(corners, 4);
-        const b2BodyDef definition;
-        world.CreateBody(&definition)->CreateFixture(&walls, 0);
-    }
-
-    void AddBody(const EntityUnitLogicBase& unit) {
-        const UnitBody outline = unit.Body();
-        b2BodyDef definition;
-        definition.type = outline.IsBox() ? b2_staticBody : b2_dynamicBody;
-        definition.position = ToBox2D(outline.center);
-        definition.fixedRotation = true;
-        b2Body* body = world.CreateBody(&definition);
-        if (outline.IsBox()) {
-            b2PolygonShape box;
-            box.SetAsBox(outline.halfBox.x, outline.halfBox.y);
-            body->CreateFixture(&box, 0);
-        } else {
-            b2CircleShape circle;
-            circle.m_radius = outline.radius;
-            body->CreateFixture(&circle, 1);
-            movers.emplace_back(&unit, body);
-        }
-    }
-
-    b2World world{b2Vec2_zero};
-    std::vector<std::pair<const EntityUnitLogicBase*, b2Body*>> movers;
+    std::array<double, Batches> seconds{};
 };
 
-/// The time is that of one whole tick without drawing. The two are timed in turns, so that a busy machine slows both.
-void HeavyBattleTick(benchmark::State& state) {
-    HeavyBattle battle(static_cast<int>(state.range(0)));
-    BareWorld bare(battle);
-    double tickSeconds = 0;
-    double bareSeconds = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = SecondsFor([&] { battle.GetPlaytest().Tick(); });
-        state.SetIterationTime(seconds);
-        tickSeconds += seconds;
-        bare.Follow();
-        bareSeconds += SecondsFor([&] { bare.Step(); });
+void TimeTicks(int copies, BestTimes& times) {
+    HeavyBattle battle(copies);
+    for (int batch = 0; batch < Batches; ++batch) {
+        times.Offer(batch, ProcessorSecondsFor([&] {
+                        for (int tick = 0; tick < TicksPerBatch; ++tick)
+                            battle.GetPlaytest().Tick();
+                    }));
     }
-    state.counters["bodies"] = static_cast<double>(battle.Units().size());
-    state.counters["bare_step_us"] = bareSeconds * 1e6 / static_cast<double>(state.iterations());
-    state.counters["times_bare_step"] = tickSeconds / bareSeconds;
-
-    static double singleTick = 0;
-    const double tick = tickSeconds / static_cast<double>(state.iterations());
-    if (state.range(0) == 1)
-        singleTick = tick;
-    else if (singleTick > 0)
-        state.counters["times_single_battle"] = tick / singleTick;
+    battle.RequireFullStrength();
 }
 
-BENCHMARK(HeavyBattleTick)->Arg(1)->Arg(2)->Iterations(6000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+/// Gives the average number of units that had their target in reach.
+double TimeBareSteps(BestTimes& times) {
+    HeavyBattle battle;
+    BareWorld bare(battle);
+    double attackers = 0;
+    for (int batch = 0; batch < Batches; ++batch) {
+        bare.CatchUp();
+        for (int tick = 0; tick < TicksPerBatch; ++tick) {
+            battle.GetPlaytest().Tick();
+            bare.Record();
+        }
+        times.Offer(batch, ProcessorSecondsFor([&] { bare.Replay(); }));
+        attackers += static_cast<double>(std::ranges::count_if(
+            battle.Units(), [](const EntityUnitLogicBase* unit) { return HeavyBattle::HasTargetInReach(*unit); }));
+    }
+    return attackers / Batches;
+}
 
 } // namespace
+
+void MeasureBattleTick(Figures& figures) {
+    BestTimes bare;
+    BestTimes single;
+    BestTimes doubled;
+    double attackers = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        attackers = TimeBareSteps(bare);
+        TimeTicks(1, single);
+        TimeTicks(2, doubled);
+    }
+    const double tick = single.MicrosecondsPerTick();
+    figures.AtLeast("fighters with their target in reach, of 90", attackers, 45);
+    Figures::Note("a bare Box2D step of the 150 bodies, microseconds", bare.MicrosecondsPerTick());
+    Figures::Note("a tick, microseconds", tick);
+    figures.AtMost("a tick, in bare steps", tick / bare.MicrosecondsPerTick(), 4);
+    figures.AtMost("a tick with twice the bodies, in ticks", doubled.MicrosecondsPerTick() / tick, 2.5);
+}
+
 } // namespace Orbek

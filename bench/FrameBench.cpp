@@ -1,50 +1,67 @@
+#include "Benchmarks.h"
+#include "Figures.h"
 #include "HeavyBattle.h"
+#include "OffscreenWindow.h"
 #include "Stopwatch.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Renderer.h"
-
-#include <SDL.h>
-#include <benchmark/benchmark.h>
 
 namespace Orbek {
 namespace {
 
-/// The time is that of one frame: gathering its quads, and SDL drawing them.
-void HeavyBattleFrame(benchmark::State& state) {
-    HeavyBattle battle;
-    Game& game = battle.GetPlaytest().GetGame();
-    const glm::ivec2 size(game.Draw().ScreenSize());
-    const SdlVideo video("offscreen,dummy");
-    const SdlPtr<SDL_Window> window(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_HIDDEN));
-    Renderer renderer(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, 0)));
-    const auto render = [&](const DrawList& list) {
-        renderer.Draw(list);
-        // Reading a pixel back waits for the drawing to finish.
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer.Device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    };
-    render(game.Draw());
+constexpr int Frames = 60;
 
-    double gatherSeconds = 0;
-    double sdlSeconds = 0;
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        game.Tick();
-        const DrawList* list = nullptr;
-        const double gathering = SecondsFor([&] { list = &game.Draw(); });
-        const double drawing = SecondsFor([&] { render(*list); });
-        state.SetIterationTime(gathering + drawing);
-        gatherSeconds += gathering;
-        sdlSeconds += drawing;
-        mostDrawCalls = std::max(mostDrawCalls, list->DrawCalls());
+/// Finished quads, handed to SDL with nothing else to do.
+void DrawWithSdlAlone(const DrawList& list, Renderer& textures) {
+    constexpr int Stride = sizeof(DrawList::Vertex);
+    SDL_Renderer* device = textures.Device();
+    SDL_RenderClear(device);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const DrawList::Clip& clip = batch.clip;
+        const SDL_Rect clipRect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+        const DrawList::Vertex& first = list.Vertices()[static_cast<std::size_t>(batch.firstVertex)];
+        SDL_RenderSetClipRect(device, &clipRect);
+        SDL_RenderGeometryRaw(device, batch.texture ? textures.Upload(*batch.texture) : nullptr, &first.position.x,
+                              Stride, reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                              batch.vertexCount, list.Indices().data() + batch.firstIndex, batch.indexCount,
+                              sizeof(int));
     }
-    state.counters["draw_calls"] = mostDrawCalls;
-    state.counters["gather_us"] = gatherSeconds * 1e6 / static_cast<double>(state.iterations());
-    state.counters["times_sdl_alone"] = (gatherSeconds + sdlSeconds) / sdlSeconds;
+    SDL_RenderSetClipRect(device, nullptr);
 }
 
-BENCHMARK(HeavyBattleFrame)->Iterations(120)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 } // namespace
+
+void MeasureBattleFrame(Figures& figures) {
+    HeavyBattle battle;
+    Game& game = battle.GetPlaytest().GetGame();
+    OffscreenWindow window(game.Draw().ScreenSize());
+    Renderer& renderer = window.GetRenderer();
+    renderer.Draw(game.Draw());
+    window.Finish();
+
+    double gathering = 0;
+    double drawing = 0;
+    double sdlAlone = 0;
+    int mostDrawCalls = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        game.Tick();
+        const DrawList* list = nullptr;
+        gathering += ProcessorSecondsFor([&] { list = &game.Draw(); });
+        drawing += ProcessorSecondsFor([&] {
+            renderer.Draw(*list);
+            window.Finish();
+        });
+        sdlAlone += ProcessorSecondsFor([&] {
+            DrawWithSdlAlone(*list, renderer);
+            window.Finish();
+        });
+        mostDrawCalls = std::max(mostDrawCalls, list->DrawCalls());
+    }
+    battle.RequireFullStrength();
+
+    figures.AtMost("draw calls, with the head-up display", mostDrawCalls, 40);
+    Figures::Note("gathering a frame's quads, milliseconds", gathering * 1e3 / Frames);
+    Figures::Note("SDL alone drawing them, milliseconds", sdlAlone * 1e3 / Frames);
+    figures.AtMost("a frame, in times SDL alone", (gathering + drawing) / sdlAlone, 1.5);
+}
+
 } // namespace Orbek

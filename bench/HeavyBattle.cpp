@@ -11,9 +11,14 @@
 #include "core/forms/UIFormParams.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataUnit.h"
-#include "data/profile/DataPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <utility>
 
 namespace Orbek {
 namespace {
@@ -23,15 +28,9 @@ constexpr int EnemyRows = 10;
 constexpr int OwnKinds = 5;
 constexpr int OwnUnits = 30;
 constexpr Vec2 FieldSize{7.8f, 10.2f};
-constexpr float Immortal = 1e9f;
-
-EngineOptions Options(const TempDirectory& folder) {
-    folder.Write("settings.json", R"({"Agreement": true})");
-    EngineOptions options = Game::ShippedOptions();
-    options.dataDirectory = folder.Path();
-    options.virtualStart = ParseDateTime("2026-03-10T12:00:00");
-    return options;
-}
+// In place of the tables' numbers: whatever those become, nobody dies and every hit shows.
+constexpr float Health = 1e7f;
+constexpr float Attack = 10;
 
 BattlingUnit Veteran(int kind) {
     BattlingUnit unit(*GameEntry::Data().GetData<Data::DataUnit>().GetUnitData(kind));
@@ -53,11 +52,10 @@ BattlingUnit EnemyAt(int index) {
 
 } // namespace
 
-HeavyBattle::HeavyBattle(int copies) : game(Options(folder)) {
+HeavyBattle::HeavyBattle(int copyCount) : copies(copyCount), game(install.Options()) {
     if (!game.WaitUntil([this] { return (level = ProcedureLevel::CurrentLevelControl()) != nullptr; }))
         throw PlaytestError("The game did not reach the level scene.");
-    for (auto& [step, done] : GameEntry::Data().GetData<Data::DataPlayer>().userData.GuideInfo)
-        done = true;
+    SkipTutorial();
     game.Wait(0.5);
     if (UGuiForm* page = UIExtension::GetUIForm(EnumUIForm::UIBattlePrepareForm))
         page->Close();
@@ -68,16 +66,38 @@ HeavyBattle::HeavyBattle(int copies) : game(Options(folder)) {
         GameEntry::Event().Fire<ChooseUnitCellEventArgs>(this, kind);
     game.Wait(0.1);
 
-    ClearField(copies);
+    ClearField();
+    level->levelBattlingData.inSpeedUp = true;
     level->levelBattlingData.gameSpeedBonusNum = 1;
     for (int copy = 0; copy < copies; ++copy)
         Deploy(bounds.min + Vec2(FieldSize.x * static_cast<float>(copy), 0));
     game.Wait(3);
+    RequireFullStrength();
 }
 
-void HeavyBattle::ClearField(int copies) {
+bool HeavyBattle::HasTargetInReach(const EntityUnitLogicBase& unit) {
+    return unit.Target() && Gap(unit.Body(), unit.Target()->Body()) <= unit.UnitData().AttackRange;
+}
+
+void HeavyBattle::RequireFullStrength() const {
+    const LevelBattlingData& run = level->levelBattlingData;
+    std::set<int> kinds;
+    run.dicOurUnits.ForEach([&](const EntityUnitLogicBase& unit) { kinds.insert(unit.UnitData().UnitId); });
+    const bool allThere = std::cmp_equal(run.dicOurUnits.Size(), copies * OwnUnits) && kinds.size() == OwnKinds &&
+                          std::cmp_equal(run.dicEnemyUnits.Size(), copies * Columns * EnemyRows);
+    const bool running = level->State() == BattleState::Battling && level->SpeedFactor() == Speed && Time::Scale() == 1;
+    if (!allThere || !running || game.ErrorCount() > 0) {
+        throw PlaytestError(fmt::format("the heavy battle has become {} units of {} kinds against {} at x{}, {} errors",
+                                        run.dicOurUnits.Size(), kinds.size(), run.dicEnemyUnits.Size(),
+                                        level->SpeedFactor() * Time::Scale(), game.ErrorCount()));
+    }
+}
+
+void HeavyBattle::ClearField() {
     for (const EntityUnitLogicBase* unit : Units())
         level->HideEntity(unit->Id());
+    level->levelBattlingData.dicOurUnits.Clear();
+    level->levelBattlingData.dicEnemyUnits.Clear();
     const Vec2 half = FieldSize * Vec2(copies, 1) / 2.0f;
     bounds = {-half, half};
     Scene::FindComponent<LevelManager>()->ChangeLevelEdge(bounds);
@@ -87,7 +107,8 @@ void HeavyBattle::ClearField(int copies) {
 
 void HeavyBattle::Deploy(Vec2 corner) {
     const auto show = [&](BattlingUnit unit, bool isEnemy, int index, int firstRow) {
-        unit.MaxHealth = Immortal;
+        unit.MaxHealth = Health;
+        unit.Attack = Attack;
         const Vec2 cell(index % Columns + 1, firstRow + index / Columns);
         const Vec2 position = corner + cell * Battlefield::gridEdge;
         level->ShowUnit(EntityDataUnit::Create(std::make_shared<BattlingUnit>(unit), isEnemy, position, *level),

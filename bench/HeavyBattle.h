@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FreshInstall.h"
 #include "playtest/Playtest.h"
-#include "support/TempDirectory.h"
 
 namespace Orbek {
 
@@ -12,6 +12,8 @@ class LevelControl;
 /// with their research against 60 enemies and 60 bricks, at x4.5. Nobody dies, so it stays that heavy.
 class HeavyBattle {
 public:
+    static constexpr float Speed = 4.5f;
+
     /// `copies` of that battle side by side on one wide field. Returns when the armies have met.
     explicit HeavyBattle(int copies = 1);
 
@@ -19,11 +21,16 @@ public:
     std::vector<EntityUnitLogicBase*> Units() const;
     const Rect& Bounds() const { return bounds; }
 
+    static bool HasTargetInReach(const EntityUnitLogicBase& unit);
+    /// Throws when a change to the game has made the battle lighter than it claims to be.
+    void RequireFullStrength() const;
+
 private:
-    void ClearField(int copies);
+    void ClearField();
     void Deploy(Vec2 corner);
 
-    TempDirectory folder;
+    int copies;
+    FreshInstall install;
     Playtest game;
     LevelControl* level = nullptr;
     Rect bounds;

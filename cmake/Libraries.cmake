@@ -11,5 +11,4 @@ pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 st
 pkg_check_modules(Bake REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo libpng)
 
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -14,6 +14,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TexturePreloader.h"
 #include "engine/render/WorldView.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -50,6 +51,7 @@ struct Engine::Systems {
     Screen screen;
     Browser browser;
     Assets assets;
+    TexturePreloader textures;
     Audio audio;
     TypeRegistry types;
     Time time;

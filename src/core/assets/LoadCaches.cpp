@@ -4,6 +4,7 @@
 #include "core/assets/AssetUtility.h"
 #include "core/assets/LocalFonts.h"
 #include "engine/animation/SkeletonData.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -29,6 +30,10 @@ AssetCache<FontMaterial> dicFontMaterial(AssetUtility::GetFontMaterialAsset);
 void SpriteLoadManage::LoadDefaultAtlas() {
     for (const char* name : DefaultAtlases) {
         LoadAtlas(name);
+    }
+    // Only templates refer to these. Their pages are decoded now, or the first battle would begin with a hitch.
+    for (const char* name : {"Effects", "Fighters"}) {
+        Assets::Load<SpriteAtlas>(AssetUtility::GetUIAtlasAsset(name));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/StartupError.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TexturePreloader.h"
 
 #include <SDL.h>
 
@@ -132,6 +133,7 @@ void Window::Handle(const SDL_Event& event) {
 void Window::Present(const DrawList& list) {
     renderer.Draw(list, static_cast<int>(ScreenArea().min.x));
     SDL_RenderPresent(renderer.Device());
+    TexturePreloader::Get().Advance(renderer);
 }
 
 } // namespace Orbek

@@ -18,9 +18,9 @@ Bitmap::Bitmap(int columns, int rows, Pixel fill)
 
 std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SdlPtr<SDL_Surface> decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"));
-    const SdlPtr<SDL_Surface> rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
-                                           : nullptr);
+    SdlPtr<SDL_Surface> rgba(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"));
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
         return std::nullopt;
 

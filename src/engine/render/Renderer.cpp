@@ -107,6 +107,11 @@ SDL_Texture* Renderer::Upload(const Texture& texture) {
     return copy.texture.get();
 }
 
+bool Renderer::Holds(const Texture& texture) const {
+    const auto copy = copies.find(&texture);
+    return copy != copies.end() && !copy->second.original.expired();
+}
+
 SdlPtr<SDL_Texture> Renderer::Create(const Texture& texture) {
     const Bitmap& bitmap = texture.Pixels();
     SdlPtr<SDL_Texture> copy(

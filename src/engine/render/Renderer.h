@@ -20,6 +20,7 @@ public:
     SDL_Renderer* Device() const { return device.get(); }
     /// The card's copy of `texture`, brought up to date.
     SDL_Texture* Upload(const Texture& texture);
+    bool Holds(const Texture& texture) const;
 
 private:
     struct Copy {

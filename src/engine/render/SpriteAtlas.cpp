@@ -1,6 +1,7 @@
 #include "engine/render/SpriteAtlas.h"
 
 #include "engine/platform/Assets.h"
+#include "engine/render/TexturePreloader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,10 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture&
 } // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& assetPath) {
-    return Assets::Pin(std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath), assetPath));
+    auto atlas = Assets::Pin(std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath), assetPath));
+    for (const Texture& page : atlas->pages)
+        TexturePreloader::Get().Add(page);
+    return atlas;
 }
 
 SpriteAtlas::SpriteAtlas(const nlohmann::json& index, std::string_view assetPath) {

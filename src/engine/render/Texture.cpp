@@ -8,13 +8,6 @@
 namespace Orbek {
 namespace {
 
-Bitmap Decode(const std::filesystem::path& file, int width, int height) {
-    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Files::Read(file).value_or(""));
-    if (!bitmap || bitmap->width != width || bitmap->height != height)
-        throw std::runtime_error("'" + file.string() + "' is not the picture that its atlas describes");
-    return std::move(*bitmap);
-}
-
 Bitmap Desaturated(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels)
         pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) / 256);
@@ -55,6 +48,13 @@ const Texture& Texture::Gray() const {
     return *gray;
 }
 
+Bitmap Texture::Decode() const {
+    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Files::Read(file).value_or(""));
+    if (!bitmap || bitmap->width != width || bitmap->height != height)
+        throw std::runtime_error("'" + file.string() + "' is not the picture that its atlas describes");
+    return std::move(*bitmap);
+}
+
 Bitmap& Texture::Pixels() const {
     if (!pixels.pixels.empty())
         return pixels;
@@ -62,7 +62,7 @@ Bitmap& Texture::Pixels() const {
         pixels = Desaturated(grayOf->Pixels());
         grayOf->ReleasePixels();
     } else {
-        pixels = Decode(file, width, height);
+        pixels = Decode();
     }
     return pixels;
 }

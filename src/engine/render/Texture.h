@@ -7,7 +7,7 @@
 
 namespace Orbek {
 
-/// A picture that can be drawn. It costs nothing until a `Renderer` first draws it, so play without a window never
+/// A picture that can be drawn. It costs nothing until a `Renderer` first takes it, so play without a window never
 /// decodes one.
 class Texture {
 public:
@@ -33,7 +33,10 @@ public:
 
 private:
     friend class Renderer;
+    friend class TexturePreloader;
 
+    /// Reads nothing that changes, so any thread may call it.
+    Bitmap Decode() const;
     /// The pixels, decoded if need be.
     Bitmap& Pixels() const;
     /// Frees the pixels if they can be decoded again.
