@@ -13,6 +13,8 @@ if(ORBEK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
     # The instrumentation makes GCC see faults in the standard library that are not there.
     add_compile_options(-Wno-maybe-uninitialized)
+    add_library(orbek_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+    link_libraries(orbek_sanitizer_defaults)
 endif()
 
 # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105651).

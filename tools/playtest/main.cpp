@@ -51,12 +51,14 @@ int main(int argc, char** argv) {
         "--now", "TIME", "when the virtual clock starts, as 2026-03-10T12:00:00",
         [&](const std::string& value) { return (options.virtualStart = ParseDateTime(value)).has_value(); });
     const Bot* bot = nullptr;
-    std::optional<double> minutes;
+    BotLimits limits;
     commandLine.Add("--bot", "NAME", "play unattended instead: " + BotNames(),
                     [&](const std::string& value) { return (bot = FindBot(value)) != nullptr; });
     commandLine.Add("--minutes", "N", "how long the bot plays",
-                    [&](const std::string& value) { return (minutes = ParseNumber<double>(value)) > 0.0; });
-    return commandLine.Run({argv, argv + argc}, [&] {
-        return bot ? RunBot(*bot, options, minutes.value_or(bot->defaultMinutes)) : AnswerCommands(options);
+                    [&](const std::string& value) { return (limits.minutes = ParseNumber<double>(value)) > 0.0; });
+    commandLine.Add("--actions", "N", "how many things the monkey does", [&](const std::string& value) {
+        return (limits.actions = ParseNumber<int>(value).value_or(0)) > 0;
     });
+    return commandLine.Run({argv, argv + argc},
+                           [&] { return bot ? RunBot(*bot, options, limits) : AnswerCommands(options); });
 }

@@ -27,6 +27,16 @@ std::string_view NameOf(const Asset* asset, Name name) {
     return asset ? std::string_view(std::invoke(name, *asset)) : std::string_view();
 }
 
+/// A place such as "{0:2000000000}" would be padded to that many characters.
+void RequirePlainPlaces(std::string_view text) {
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        if (const std::size_t end = text.find_first_not_of("0123456789", open + 1);
+            end != text.npos && text[end] == ':') {
+            throw fmt::format_error("a place holds more than its number");
+        }
+    }
+}
+
 } // namespace
 
 void LocalizationText::SetLocalFontMap() {
@@ -64,6 +74,7 @@ void LocalizationText::UpdateLocalTextUI(TextBlock* text) {
 std::string LocalizationText::Format(TextId id, fmt::format_args args) {
     std::string text = GameEntry::Localization().GetString(TextKey(id));
     try {
+        RequirePlainPlaces(text);
         return fmt::vformat(text, args);
     } catch (const fmt::format_error& error) {
         Log::Error("Can not format the text '{0}': {1}.", TextKey(id), error.what());

@@ -1,6 +1,7 @@
 #include "data/profile/SaveFile.h"
 
 #include "data/profile/UserDataJson.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -17,7 +18,7 @@ constexpr const char* RecordKey = "userData";
 
 // All far above any real save. Beyond them, a made-up file could exhaust the memory, the stack or the player's
 // patience.
-constexpr std::uintmax_t MaxBytes = 8 << 20;
+constexpr std::uintmax_t MaxBytes = 2 << 20;
 constexpr int MaxDepth = 16;
 constexpr int MaxKeysAndContainers = 10'000;
 
@@ -32,7 +33,7 @@ Json Parse(const std::string& text) {
 }
 
 UserData ReadRecord(const std::filesystem::path& path) {
-    const auto text = std::filesystem::file_size(path) <= MaxBytes ? Files::Read(path) : std::nullopt;
+    const auto text = Files::Read(path, MaxBytes);
     if (!text)
         throw std::runtime_error("it is too large or cannot be opened");
     return UserDataFromJson(Parse(*text).at(RecordKey));
@@ -87,10 +88,7 @@ void SaveFile::Save(const UserData& record) {
 
     Json file;
     file[RecordKey] = ToJson(record);
-    const std::error_code error = Files::Replace(current, file.dump(1, '\t') + '\n', previous);
-    if (error && !lastSaveFailed)
-        Log::Error("Progress cannot be saved to '{}': {}.", current.string(), error.message());
-    lastSaveFailed = static_cast<bool>(error);
+    DataDirectory::Store(current, file.dump(1, '\t') + '\n', previous);
 }
 
 } // namespace Orbek::Data

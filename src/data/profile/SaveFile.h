@@ -26,7 +26,6 @@ private:
     std::filesystem::path previous;
     /// A file that could be neither read nor moved is still the player's, so nothing may replace it.
     bool mustNotWrite = false;
-    bool lastSaveFailed = false;
 };
 
 } // namespace Orbek::Data

@@ -1,5 +1,7 @@
 #include "engine/platform/DataDirectory.h"
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/StartupError.h"
 
 #include <fcntl.h>
@@ -31,6 +33,21 @@ DataDirectory::DataDirectory(const std::filesystem::path& folder)
     : root(std::filesystem::absolute(folder)), lock(OpenLockFile(root)) {
     if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw StartupError(fmt::format("another copy of the game is already running on {}", root.string()));
+}
+
+bool DataDirectory::Store(const std::filesystem::path& file, std::string_view bytes,
+                          const std::filesystem::path& keepOldAs) {
+    DataDirectory& directory = Get();
+    const std::error_code error = Files::Replace(file, bytes, keepOldAs);
+    if (!error) {
+        directory.unwritten.erase(file);
+        return true;
+    }
+    if (directory.unwritten.empty())
+        Log::Error("Progress cannot be saved in '{}': {}. The game keeps trying.", directory.root.string(),
+                   error.message());
+    directory.unwritten.insert(file);
+    return false;
 }
 
 std::filesystem::path DataDirectory::Default(std::string_view application) {

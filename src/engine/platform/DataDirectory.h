@@ -4,6 +4,7 @@
 #include "engine/platform/FileDescriptor.h"
 
 #include <filesystem>
+#include <set>
 
 namespace Orbek {
 
@@ -18,9 +19,15 @@ public:
 
     static std::filesystem::path File(const std::filesystem::path& name) { return Get().root / name; }
 
+    /// Replaces a file as `Files::Replace` does. A full disk fails every file again and again, so a failure is logged
+    /// only when no file is still waiting for its next good write.
+    static bool Store(const std::filesystem::path& file, std::string_view bytes,
+                      const std::filesystem::path& keepOldAs = {});
+
 private:
     std::filesystem::path root;
     FileDescriptor lock;
+    std::set<std::filesystem::path> unwritten;
 };
 
 } // namespace Orbek

@@ -47,10 +47,10 @@ void KeepAs(const fs::path& path, const fs::path& name) {
 
 } // namespace
 
-std::optional<std::string> Read(const fs::path& path) {
+std::optional<std::string> Read(const fs::path& path, std::uintmax_t maxBytes) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error)
+    if (error || size > maxBytes)
         return std::nullopt;
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))

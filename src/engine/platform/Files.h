@@ -8,8 +8,8 @@
 
 namespace Orbek::Files {
 
-/// The whole of a regular file, or nothing when it is missing or unreadable.
-std::optional<std::string> Read(const std::filesystem::path& path);
+/// The whole of a regular file, or nothing when it is missing, unreadable or longer than `maxBytes`.
+std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 /// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the
 /// process dies, `path` holds either the old bytes or the new ones. With `keepOldAs`, the old file stays under that

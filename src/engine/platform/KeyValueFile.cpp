@@ -1,5 +1,6 @@
 #include "engine/platform/KeyValueFile.h"
 
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -10,6 +11,9 @@
 namespace Orbek {
 namespace {
 
+/// Far above any real store.
+constexpr std::uintmax_t MaxBytes = 1 << 20;
+
 template <class T>
 bool Fits(const nlohmann::json& number) {
     const auto value = number.get<double>();
@@ -19,10 +23,9 @@ bool Fits(const nlohmann::json& number) {
 } // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path file) : path(std::move(file)) {
-    const auto text = Files::Read(path);
-    if (!text)
+    if (std::error_code ignored; !std::filesystem::exists(path, ignored))
         return;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    const auto document = nlohmann::json::parse(Files::Read(path, MaxBytes).value_or(""), nullptr, false);
     if (!document.is_object()) {
         Files::SetAside(path);
         Log::Error("'{0}' is damaged and was set aside.", path.string());
@@ -84,10 +87,7 @@ void KeyValueFile::Save() {
     for (const auto& entry : values)
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    if (const std::error_code error = Files::Replace(path, text))
-        Log::Error("Can not write '{0}': {1}.", path.string(), error.message());
-    else
-        changed = false;
+    changed = !DataDirectory::Store(path, text);
 }
 
 } // namespace Orbek

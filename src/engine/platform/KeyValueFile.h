@@ -8,7 +8,8 @@
 
 namespace Orbek {
 
-/// Named values kept in a JSON file. A value of another type than the one asked for counts as absent.
+/// Named values kept in a JSON file of the data directory.
+/// A value of another type than the one asked for counts as absent.
 class KeyValueFile {
 public:
     /// Reads the file; a damaged one is set aside with an error, and the store starts empty.
@@ -29,7 +30,7 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-    /// Replaces the file when something has changed. A failure logs an error and leaves the old file whole.
+    /// Replaces the file when something has changed. A failure is reported and leaves the old file whole.
     void Save();
 
 private:

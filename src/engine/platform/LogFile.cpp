@@ -12,8 +12,9 @@ LogFile::LogFile(std::filesystem::path path) : file(std::move(path)) {
         constexpr std::array names{"info", "warning", "error", "fatal"};
         const char* name = names[static_cast<std::size_t>(level)];
         file.AppendLine(fmt::format("{} {}: {}", FormatDateTime(Clock::Now()), name, message));
+        // Not fmt::print, which throws when standard error leads to the very disk that is full.
         if (level >= LogLevel::Warning)
-            fmt::print(stderr, "orbek: {}: {}\n", name, message);
+            std::fputs(fmt::format("orbek: {}: {}\n", name, message).c_str(), stderr);
         if (level >= LogLevel::Error)
             ++errorCount;
     });

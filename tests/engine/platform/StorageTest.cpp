@@ -35,6 +35,7 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
 }
 
 TEST_F(StorageTest, ValuesSurviveARestartAndADamagedStoreIsSetAside) {
+    const DataDirectory directory(folder.Path());
     {
         KeyValueFile store(folder / "values.json");
         store.SetBool("flag", true);

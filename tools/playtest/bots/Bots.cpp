@@ -2,6 +2,7 @@
 
 #include "playtest/Playtest.h"
 #include "playtest/ScratchDirectory.h"
+#include "playtest/bots/Monkey.h"
 #include "playtest/bots/PlayerBot.h"
 
 #include <fmt/core.h>
@@ -21,14 +22,15 @@ int PrintRuns(const EngineOptions& options, double minutes, const Habits& habits
     return game.ErrorCount() == 0 ? 0 : 1;
 }
 
-template <const Habits& habits>
-int PrintRuns(const EngineOptions& options, double minutes) {
-    return PrintRuns(options, minutes, habits);
+template <const Habits& habits, int DefaultMinutes>
+int PrintRuns(const EngineOptions& options, const BotLimits& limits) {
+    return PrintRuns(options, limits.minutes.value_or(DefaultMinutes), habits);
 }
 
 constexpr std::array Bots{
-    Bot{"player", 60, PrintRuns<Keen>},
-    Bot{"beginner", 20, PrintRuns<Beginner>},
+    Bot{"player", PrintRuns<Keen, 60>},
+    Bot{"beginner", PrintRuns<Beginner, 20>},
+    Bot{"monkey", RunMonkey},
 };
 
 } // namespace
@@ -45,12 +47,12 @@ std::string BotNames() {
     return names;
 }
 
-int RunBot(const Bot& bot, EngineOptions options, double minutes) {
+int RunBot(const Bot& bot, EngineOptions options, const BotLimits& limits) {
     std::optional<ScratchDirectory> scratch;
     if (options.dataDirectory.empty())
         options.dataDirectory = scratch.emplace().Path();
     try {
-        return bot.play(options, minutes);
+        return bot.play(options, limits);
     } catch (const PlaytestError& error) {
         fmt::print(stderr, "the {} bot is stuck: {}\n", bot.name, error.what());
         return 1;
