@@ -88,8 +88,11 @@ void SkeletonPlayer::Advance(float scaledSeconds, float unscaledSeconds) {
     lastStep = 0;
     if (seconds <= 0)
         return;
-    if (queued.animation && (!IsPlaying() || current.options.loop) && (queueDelay -= seconds) <= 0)
-        Play(*queued.animation, PlayOptions(queued.options));
+    if (queued.animation && (!IsPlaying() || current.options.loop)) {
+        queueDelay -= seconds;
+        if (queueDelay <= 0)
+            Play(*queued.animation, PlayOptions(queued.options));
+    }
     mixLeft -= seconds;
     if (IsPlaying()) {
         AdvanceCurrent(seconds * current.options.timeScale);

@@ -17,7 +17,7 @@ void Slider::Configure(const Properties& properties) {
 
 // Not the control's: a bar that only shows a value must not look disabled.
 void Slider::OnCreate() {
-    UIElement::OnCreate();
+    UIElement::OnCreate(); // NOLINT(bugprone-parent-virtual-call)
     RefreshFill();
 }
 

@@ -38,7 +38,7 @@ void UISettingForm::OnInit(const std::any& userData) {
 
 void UISettingForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
-    Widgets().Get<Button>("rate_us_btn").GetNode().SetActive(!RateUSurl.empty());
+    Widgets().Get<Button>("rate_us_btn").SetInteractable(!RateUSurl.empty());
 
     OnClick("ambinence_switich_btn", [this] { OnAmbinenceSwitichClick(); });
     OnClick("sound_effect_switich_btn", [this] { OnSoundEffectClick(); });

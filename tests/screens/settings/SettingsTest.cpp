@@ -55,7 +55,7 @@ TEST_F(SettingsTest, RatingNeedsAStorePage) {
     for (const bool hasPage : {false, true}) {
         Start({.config = hasPage ? R"({"storeUrl": "https://store.example/orbek"})" : ""});
         Tap("setting_btn");
-        EXPECT_EQ(IsShown("rate_us_btn"), hasPage);
+        EXPECT_EQ(IsInteractable("rate_us_btn"), hasPage);
         EXPECT_TRUE(IsInteractable("privacy_btn"));
     }
 }
