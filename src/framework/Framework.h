@@ -32,7 +32,8 @@ public:
     /// whole scene is destroyed.
     ~Framework();
 
-    /// Finishes the pending loads, delivers the events, then updates the state machines, entities, added modules and forms.
+    /// Finishes the pending loads, delivers the events, then updates the state machines, entities, added modules and
+    /// forms.
     void Update(float elapseSeconds, float realElapseSeconds);
 
     bool EditorResourceMode() const { return resource.Mode() == ResourceMode::Editor; }

@@ -126,12 +126,15 @@ TEST_F(EntityManagerTest, AtShutdownTheProcedureLeavesFirstAndChildrenHideBefore
     EXPECT_THAT(Journal(), ElementsAre("procedure left", "detach 2", "shut down 2", "shut down 1"));
 }
 
-TEST_F(EntityManagerTest, AHigherPriorityShowsFirstAndEqualsKeepTheirOrder) {
+TEST_F(EntityManagerTest, APriorityOrdersOnlyTheReadingAndLoadsFinishAsTheyWereAskedFor) {
+    std::vector<int> read;
+    for (const int priority : {1, 3, 2})
+        framework->resource.Request([] {}, {}, {priority, [&read, priority] { read.push_back(priority); }});
     Show(1);
-    for (int id : {2, 3})
-        entities.ShowEntity(id, EntityLogicType::Of<Pawn>(), "pawn", "Units", nullptr, 60);
+    entities.ShowEntity(2, EntityLogicType::Of<Pawn>(), "pawn", "Units", nullptr, 60);
     Tick();
-    EXPECT_THAT(Journal(), ElementsAre("init 2", "show 2", "init 3", "show 3", "init 1", "show 1"));
+    EXPECT_THAT(read, ElementsAre(3, 2, 1));
+    EXPECT_THAT(Journal(), ElementsAre("init 1", "show 1", "init 2", "show 2"));
 }
 
 } // namespace

@@ -21,6 +21,14 @@ TEST(ReleaseFormatTest, AListWithANameOutsideTheTreeOrAnAbsurdLengthIsRefused) {
         EXPECT_ANY_THROW(VersionList::Parse(ListOf("a", file)));
 }
 
+TEST(ReleaseFormatTest, AListThatWouldFillTheMemoryOrTheDiskIsRefused) {
+    EXPECT_ANY_THROW(VersionList::Parse(ListOf("a") + std::string(VersionList::MaxTextLength, ' ')));
+    VersionList list;
+    for (int i = 0; i < 100; ++i)
+        list.resources.push_back({std::to_string(i), "", {"0"}, {PackedFile::MaxLength, i, 9, 0}});
+    EXPECT_ANY_THROW(VersionList::Parse(list.ToText()));
+}
+
 TEST(ReleaseFormatTest, AFileUnpacksOnlyToExactlyWhatWasAnnounced) {
     for (const std::string& plain : {std::string(), std::string(100'000, 'x')}) {
         const auto [file, zip] = Pack(plain);

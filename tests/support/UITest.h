@@ -7,6 +7,7 @@
 #include "engine/ui/UISystem.h"
 #include "support/EngineTest.h"
 
+#include "engine/ui/CanvasScaler.h"
 #include <nlohmann/json.hpp>
 
 namespace Orbek {

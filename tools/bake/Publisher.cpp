@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include "bake/SourceTree.h"
 #include <set>
 
 namespace Orbek::Bake {
@@ -20,17 +20,9 @@ bool StaysAsShipped(std::string_view name) {
            name.starts_with("Assets/GameMain/Pages/");
 }
 
-std::string Read(const fs::path& path) {
-    std::string bytes(fs::file_size(path), '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
-        throw std::runtime_error("cannot read " + path.string());
-    return bytes;
-}
-
 void Replace(const fs::path& path, std::string_view bytes) {
     const fs::path pending = fs::path(path) += ".tmp";
-    if (!std::ofstream(pending, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
-        throw std::runtime_error("cannot write " + path.string());
+    WriteFile(pending, bytes);
     fs::rename(pending, path);
 }
 
@@ -64,13 +56,13 @@ std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
 } // namespace
 
 void Publish(const PublishOptions& options) {
-    const auto build = nlohmann::json::parse(Read(options.bakedFolder / BuildInfoAsset));
-    fs::create_directories(options.siteFolder);
+    const auto build = nlohmann::json::parse(ReadFile(options.bakedFolder / BuildInfoAsset));
 
     VersionList list{options.version, {}};
     for (const fs::path& asset : AssetsIn(options.bakedFolder))
-        list.resources.push_back(Describe(asset, AddToSite(options.siteFolder, Read(options.bakedFolder / asset))));
-    const PackedFile listFile = AddToSite(options.siteFolder, list.ToText());
+        list.resources.push_back(Describe(asset, AddToSite(options.siteFolder, ReadFile(options.bakedFolder / asset))));
+    // Read back first, so that a list which every game would refuse is refused here.
+    const PackedFile listFile = AddToSite(options.siteFolder, VersionList::Parse(list.ToText()).ToText());
 
     const VersionInfo info{.LatestGameVersion = build.at("GameVersion"),
                            .InternalGameVersion = build.at("InternalGameVersion"),

@@ -16,7 +16,8 @@ struct PublishOptions {
 };
 
 /// Writes a baked tree as a release for the updatable resource mode. The files of earlier releases stay, and
-/// "version.json" is replaced last, so the folder can be served meanwhile. Throws when a file cannot be read or written.
+/// "version.json" is replaced last, so the folder can be served meanwhile. Throws when a file cannot be read or
+/// written, or the release is too large.
 void Publish(const PublishOptions& options);
 
 } // namespace Orbek::Bake

@@ -1,5 +1,6 @@
+#include "bake/TableChecks.h"
+
 #include "bake/Catalogue.h"
-#include "bake/TableSet.h"
 
 #include <fmt/core.h>
 

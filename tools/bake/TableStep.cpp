@@ -1,6 +1,6 @@
 #include "bake/Steps.h"
+#include "bake/TableChecks.h"
 #include "bake/TableGrid.h"
-#include "bake/TableSet.h"
 
 #include <fmt/core.h>
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
+#include "engine/base/ParseNumber.h"
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -36,6 +36,11 @@ Value FromYaml(const YAML::Node& node, const std::string& file) {
         }
     }
     return value;
+}
+
+std::optional<double> FiniteNumber(std::string_view text) {
+    const auto number = ParseNumber<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 bool IsBool(const Value& value) {
@@ -109,7 +114,7 @@ Value Value::Map() {
 }
 
 bool Value::IsString() const {
-    return kind == Kind::String || (kind == Kind::Plain && !IsBool(*this) && !ParseNumber(text));
+    return kind == Kind::String || (kind == Kind::Plain && !IsBool(*this) && !FiniteNumber(text));
 }
 
 const std::string& Value::Text() const {
@@ -119,7 +124,7 @@ const std::string& Value::Text() const {
 }
 
 double Value::AsNumber() const {
-    const auto number = kind == Kind::Plain ? ParseNumber(text) : std::nullopt;
+    const auto number = kind == Kind::Plain ? FiniteNumber(text) : std::nullopt;
     if (!number)
         FailShape(*this, "a number");
     return *number;
@@ -216,14 +221,6 @@ void Value::Fail(const std::string& reason) const {
 
 std::string Value::ToJson() const {
     return TreeToJson(*this).dump() + '\n';
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
 }
 
 } // namespace Orbek::Bake

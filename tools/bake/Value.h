@@ -64,7 +64,4 @@ struct Value {
     std::string ToJson() const;
 };
 
-/// The finite number that the whole of `text` spells.
-std::optional<double> ParseNumber(std::string_view text);
-
 } // namespace Orbek::Bake

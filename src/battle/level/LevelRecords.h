@@ -23,8 +23,12 @@ struct LevelInitData {
     int currentSpecialLevelMainLineLevel = 0;
 
     /// The episode, or the tier of an event.
-    int Episode() const { return currentLevelType == LevelType::MainLine ? currentMainLineEpisode : currentSpecialLevelTier; }
-    int Level() const { return currentLevelType == LevelType::MainLine ? currentMainLineEpisodeLevel : currentSpecialLevel; }
+    int Episode() const {
+        return currentLevelType == LevelType::MainLine ? currentMainLineEpisode : currentSpecialLevelTier;
+    }
+    int Level() const {
+        return currentLevelType == LevelType::MainLine ? currentMainLineEpisodeLevel : currentSpecialLevel;
+    }
 };
 
 /// The table rows of the level that is laid out.

@@ -8,10 +8,10 @@ void AIPathLerp::MovementUpdate(float deltaTime, Vec2& nextPosition, Quaternion&
     simulatedRotation = CurrentRotation();
     Vec2 direction;
     nextPosition = CalculateNextPosition(direction, isStopped ? 0.0f : deltaTime);
-    nextRotation = SimulateRotationTowardsExt(direction);
+    nextRotation = SimulateRotationTowardsExt(direction, deltaTime);
 }
 
-Quaternion AIPathLerp::SimulateRotationTowardsExt(Vec2 direction) const {
+Quaternion AIPathLerp::SimulateRotationTowardsExt(Vec2 direction, float /*deltaTime*/) const {
     if (glm::dot(direction, direction) < 1e-10f) {
         return simulatedRotation;
     }

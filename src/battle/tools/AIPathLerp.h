@@ -13,7 +13,8 @@ public:
     std::function<void()> onPathEnd;
 
     void MovementUpdate(float deltaTime, Vec2& nextPosition, Quaternion& nextRotation) override;
-    Quaternion SimulateRotationTowardsExt(Vec2 direction) const;
+    /// The turn takes no time.
+    Quaternion SimulateRotationTowardsExt(Vec2 direction, float deltaTime) const;
 
 protected:
     void OnTargetReached() override;

@@ -8,7 +8,9 @@ namespace Orbek {
 
 void DrawLine::OnStart() {
     line = &GetNode().AddComponent<LineRenderer>();
-    line->points = {{0, 0}, {0, 1}, {1, 0}, {2, 1}};
+    for (const Vec3& point : pos) {
+        line->points.emplace_back(point);
+    }
     line->startColor = {0, 0, 1, 1};
     line->endColor = {1, 0, 0, 1};
     line->startWidth = line->endWidth = 0.09f;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include <array>
 
 namespace Orbek {
 
@@ -11,7 +13,10 @@ class DrawLine : public Component {
 public:
     /// Null until the start.
     LineRenderer* line = nullptr;
+    /// Their depth does not show.
+    std::array<Vec3, 4> pos{{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}, {2, 1, 1}}};
     float startTime = 0.0f;
+    float curTime = 0.0f;
 
 protected:
     void OnStart() override;

@@ -41,6 +41,7 @@ void Plot(Texture& texture, glm::ivec2 at, glm::ivec2 end, const Color& color) {
 void DrawLines::Configure(const Properties& properties) {
     canvasImage = properties.FindComponent<Image>("canvasImage");
     properties.Read("lineColor", lineColor);
+    properties.Read("lineWidth", lineWidth);
 }
 
 void DrawLines::start() {

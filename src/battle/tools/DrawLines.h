@@ -10,11 +10,13 @@ class Image;
 
 /// A debugging aid: the pointer draws into the picture of an image, as if that filled the screen.
 ///
-/// Properties: `canvasImage` (node), `lineColor`.
+/// Properties: `canvasImage` (node), `lineColor`, `lineWidth`.
 class DrawLines : public Component {
 public:
     Handle<Image> canvasImage;
     Color lineColor{0, 0, 0, 1};
+    /// Has no effect: a line is one pixel of the picture wide.
+    float lineWidth = 5.0f;
 
     /// Gives the image a picture of its own: one pixel of `lineColor`.
     void start();

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Of the loads that finish in one tick, those of a higher priority come first.
+/// Of the loads that finish in one tick, those of a higher priority are read from the disk first.
 namespace Orbek::AssetPriority {
 
 inline constexpr int DataTable = 100;

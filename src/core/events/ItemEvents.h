@@ -45,7 +45,7 @@ struct ShowItemDependencyAssetEventArgs : GameEvent<ShowItemDependencyAssetEvent
 struct HideItemCompleteEventArgs : GameEvent<HideItemCompleteEventArgs> {
     int ItemId;
     std::string ItemAssetName;
-    Orbek::ItemGroup* ItemGroup;
+    IItemGroup* ItemGroup;
     /// That of the call which hid the item.
     std::any UserData;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace Orbek {
 namespace {

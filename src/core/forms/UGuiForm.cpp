@@ -2,6 +2,7 @@
 
 #include "core/forms/UIExtension.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Orbek {
 

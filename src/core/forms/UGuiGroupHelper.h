@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/forms/UIFormLogic.h"
+#include "framework/forms/UIGroupHelper.h"
 
 namespace Orbek {
 

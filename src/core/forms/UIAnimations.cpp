@@ -2,7 +2,7 @@
 
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/UIParticles.h"
 
 namespace Orbek {

@@ -6,7 +6,7 @@
 #include "data/managers/DataUI.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/forms/UIManager.h"
 
 namespace Orbek::UIExtension {

@@ -5,7 +5,7 @@
 
 namespace Orbek {
 
-class ItemGroup;
+class IItemGroup;
 class Node;
 class ObjectTemplate;
 
@@ -18,9 +18,9 @@ public:
     virtual const std::string& ItemAssetName() const = 0;
     /// The instance in the scene.
     virtual Node& Handle() const = 0;
-    virtual Orbek::ItemGroup* ItemGroup() const = 0;
+    virtual IItemGroup* ItemGroup() const = 0;
 
-    virtual void OnInit(int itemId, const std::string& itemAssetName, Orbek::ItemGroup& itemGroup, bool isNewInstance,
+    virtual void OnInit(int itemId, const std::string& itemAssetName, IItemGroup& itemGroup, bool isNewInstance,
                         const std::any& userData) = 0;
     virtual void OnRecycle() = 0;
     virtual void OnShow(const std::any& userData) = 0;
@@ -35,7 +35,7 @@ public:
 
     virtual Node& InstantiateItem(const ObjectTemplate& itemAsset) = 0;
     /// Null when the instance cannot be an item.
-    virtual IItem* CreateItem(Node& itemInstance, ItemGroup& itemGroup, const std::any& userData) = 0;
+    virtual IItem* CreateItem(Node& itemInstance, IItemGroup& itemGroup, const std::any& userData) = 0;
     /// There is no instance when the item was hidden before its asset arrived.
     virtual void ReleaseItem(const std::string& itemAssetName, Node* itemInstance) = 0;
 };

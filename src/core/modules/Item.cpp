@@ -5,6 +5,13 @@
 #include <utility>
 
 namespace Orbek {
+namespace {
+
+float WorldAngleOf(const Node* node) {
+    return node ? node->LocalAngle() + WorldAngleOf(node->Parent()) : 0.0f;
+}
+
+} // namespace
 
 template <class Body>
 void Item::Guarded(std::string_view hook, Body body) {
@@ -15,7 +22,7 @@ void Item::Guarded(std::string_view hook, Body body) {
     }
 }
 
-void Item::OnInit(int itemId, const std::string& itemAssetName, Orbek::ItemGroup& itemGroup, bool isNewInstance,
+void Item::OnInit(int itemId, const std::string& itemAssetName, IItemGroup& itemGroup, bool isNewInstance,
                   const std::any& userData) {
     m_Id = itemId;
     m_ItemAssetName = itemAssetName;
@@ -28,7 +35,7 @@ void Item::OnInit(int itemId, const std::string& itemAssetName, Orbek::ItemGroup
     const Node& node = GetNode();
     initRoot = node.Parent();
     initPosition = node.LocalPosition();
-    initRotation = node.LocalAngle();
+    initRotation = WorldAngleOf(&node);
     initScale = node.LocalScale();
     Guarded("OnInit", [&] { InitLogic(std::any_cast<const ShowItemInfo&>(userData)); });
 }
@@ -57,7 +64,7 @@ void Item::OnRecycle() {
     Node& node = GetNode();
     node.SetParent(initRoot.Get());
     node.SetLocalPosition(initPosition);
-    node.SetLocalAngle(initRotation);
+    node.SetLocalAngle(initRotation - WorldAngleOf(node.Parent()));
     node.SetLocalScale(initScale);
     if (m_ItemLogic) {
         Guarded("OnRecycle", [&] { m_ItemLogic->OnRecycle(); });

@@ -9,6 +9,10 @@ namespace Orbek {
 struct ShowItemInfo {
     Orbek::ItemLogicType ItemLogicType;
     std::any UserData;
+
+    static ShowItemInfo Create(Orbek::ItemLogicType itemLogicType, std::any userData) {
+        return {itemLogicType, std::move(userData)};
+    }
 };
 
 /// Sits on every item instance and drives its logic. An exception from the logic is logged and goes no further.
@@ -17,12 +21,12 @@ public:
     int Id() const override { return m_Id; }
     const std::string& ItemAssetName() const override { return m_ItemAssetName; }
     Node& Handle() const override { return GetNode(); }
-    Orbek::ItemGroup* ItemGroup() const override { return m_ItemGroup; }
+    IItemGroup* ItemGroup() const override { return m_ItemGroup; }
     /// Null for an item that was shown without one.
     ItemLogic* Logic() const { return m_ItemLogic; }
 
 private:
-    void OnInit(int itemId, const std::string& itemAssetName, Orbek::ItemGroup& itemGroup, bool isNewInstance,
+    void OnInit(int itemId, const std::string& itemAssetName, IItemGroup& itemGroup, bool isNewInstance,
                 const std::any& userData) override;
     void OnRecycle() override;
     void OnShow(const std::any& userData) override;
@@ -36,11 +40,12 @@ private:
 
     int m_Id = 0;
     std::string m_ItemAssetName;
-    Orbek::ItemGroup* m_ItemGroup = nullptr;
+    IItemGroup* m_ItemGroup = nullptr;
     ItemLogic* m_ItemLogic = nullptr;
 
     Orbek::Handle<Node> initRoot;
     Vec2 initPosition{0.0f};
+    /// In the world, unlike the other two.
     float initRotation = 0.0f;
     Vec2 initScale{1.0f};
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
 
+#include "core/modules/ItemManager.h"
 #include <nlohmann/json.hpp>
 
 namespace Orbek {
@@ -40,7 +41,7 @@ Helper* CreateHelper(std::string_view typeName, const std::string& templateAsset
     return helper;
 }
 
-ItemGroup* GroupOrWarn(const Item* item) {
+IItemGroup* GroupOrWarn(const Item* item) {
     if (!item) {
         Log::Warning("Item is invalid.");
         return nullptr;
@@ -73,34 +74,35 @@ void ItemComponent::Configure(const Properties& properties) {
 }
 
 void ItemComponent::OnCreate() {
+    m_EventComponent = &GameEntry::Event();
     m_ItemManager.ShowItemSuccess.Connect(WhileAlive(), [this](const auto& e) {
         const auto& [logicType, userData] = InfoOf(e);
-        GameEntry::Event().Fire<ShowItemSuccessEventArgs>(this, logicType, AsItem(&e.Item), e.Duration, userData);
+        m_EventComponent->Fire<ShowItemSuccessEventArgs>(this, logicType, AsItem(&e.Item), e.Duration, userData);
     });
     m_ItemManager.ShowItemFailure.Connect(WhileAlive(), [this](const auto& e) {
         Log::Warning("Show item failure, item id '{0}', asset name '{1}', item group name '{2}', error message '{3}'.",
                      e.ItemId, e.ItemAssetName, e.ItemGroupName, e.ErrorMessage);
         const auto& [logicType, userData] = InfoOf(e);
-        GameEntry::Event().Fire<ShowItemFailureEventArgs>(this, e.ItemId, logicType, e.ItemAssetName, e.ItemGroupName,
-                                                          e.ErrorMessage, userData);
+        m_EventComponent->Fire<ShowItemFailureEventArgs>(this, e.ItemId, logicType, e.ItemAssetName, e.ItemGroupName,
+                                                         e.ErrorMessage, userData);
     });
     if (m_EnableShowItemUpdateEvent) {
         m_ItemManager.ShowItemUpdate.Connect(WhileAlive(), [this](const auto& e) {
             const auto& [logicType, userData] = InfoOf(e);
-            GameEntry::Event().Fire<ShowItemUpdateEventArgs>(this, e.ItemId, logicType, e.ItemAssetName,
-                                                             e.ItemGroupName, e.Progress, userData);
+            m_EventComponent->Fire<ShowItemUpdateEventArgs>(this, e.ItemId, logicType, e.ItemAssetName, e.ItemGroupName,
+                                                            e.Progress, userData);
         });
     }
     if (m_EnableShowItemDependencyAssetEvent) {
         m_ItemManager.ShowItemDependencyAsset.Connect(WhileAlive(), [this](const auto& e) {
             const auto& [logicType, userData] = InfoOf(e);
-            GameEntry::Event().Fire<ShowItemDependencyAssetEventArgs>(this, e.ItemId, logicType, e.ItemAssetName,
-                                                                      e.ItemGroupName, e.DependencyAssetName,
-                                                                      e.LoadedCount, e.TotalCount, userData);
+            m_EventComponent->Fire<ShowItemDependencyAssetEventArgs>(this, e.ItemId, logicType, e.ItemAssetName,
+                                                                     e.ItemGroupName, e.DependencyAssetName,
+                                                                     e.LoadedCount, e.TotalCount, userData);
         });
     }
     m_ItemManager.HideItemComplete.Connect(WhileAlive(), [this](const auto& e) {
-        GameEntry::Event().Fire<HideItemCompleteEventArgs>(this, e.ItemId, e.ItemAssetName, &e.ItemGroup, e.UserData);
+        m_EventComponent->Fire<HideItemCompleteEventArgs>(this, e.ItemId, e.ItemAssetName, &e.ItemGroup, e.UserData);
     });
 }
 
@@ -142,17 +144,17 @@ bool ItemComponent::AddItemGroup(const std::string& name, float instanceAutoRele
 void ItemComponent::ShowItem(int itemId, ItemLogicType itemLogicType, const std::string& itemAssetName,
                              std::string_view itemGroupName, int priority, std::any userData) {
     m_ItemManager.ShowItem(itemId, itemAssetName, itemGroupName, priority,
-                           ShowItemInfo{itemLogicType, std::move(userData)});
+                           ShowItemInfo::Create(itemLogicType, std::move(userData)));
 }
 
 void ItemComponent::SetItemInstanceLocked(Item* item, bool locked) {
-    if (ItemGroup* group = GroupOrWarn(item)) {
+    if (IItemGroup* group = GroupOrWarn(item)) {
         group->SetItemInstanceLocked(item->Handle(), locked);
     }
 }
 
 void ItemComponent::SetInstancePriority(Item* item, int priority) {
-    if (ItemGroup* group = GroupOrWarn(item)) {
+    if (IItemGroup* group = GroupOrWarn(item)) {
         group->SetItemInstancePriority(item->Handle(), priority);
     }
 }

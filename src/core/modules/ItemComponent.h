@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/modules/IItemManager.h"
 #include "core/modules/Item.h"
 #include "core/modules/ItemHelpers.h"
-#include "core/modules/ItemManager.h"
 
 namespace Orbek {
+
+class EventPool;
 
 /// The item module as the game reaches it. It puts a logic on every item and turns the module's reports into the
 /// queued events of ItemEvents.h.
@@ -30,8 +32,9 @@ public:
     int ItemGroupCount() const { return m_ItemManager.ItemGroupCount(); }
 
     bool HasItemGroup(std::string_view name) const { return m_ItemManager.HasItemGroup(name); }
-    ItemGroup* GetItemGroup(std::string_view name) const { return m_ItemManager.GetItemGroup(name); }
-    std::vector<ItemGroup*> GetAllItemGroups() const { return m_ItemManager.GetAllItemGroups(); }
+    IItemGroup* GetItemGroup(std::string_view name) const { return m_ItemManager.GetItemGroup(name); }
+    std::vector<IItemGroup*> GetAllItemGroups() const { return m_ItemManager.GetAllItemGroups(); }
+    void GetAllItemGroups(std::vector<IItemGroup*>& results) const { m_ItemManager.GetAllItemGroups(results); }
     /// False when the group exists already, or its helper cannot be made.
     bool AddItemGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
                       float instanceExpireTime, int instancePriority);
@@ -41,13 +44,20 @@ public:
     Item* GetItem(int itemId) const { return AsItem(m_ItemManager.GetItem(itemId)); }
     Item* GetItem(std::string_view itemAssetName) const { return AsItem(m_ItemManager.GetItem(itemAssetName)); }
     std::vector<Item*> GetItems(std::string_view assetName) const { return AsItems(m_ItemManager.GetItems(assetName)); }
+    void GetItems(std::string_view assetName, std::vector<Item*>& results) const { results = GetItems(assetName); }
     std::vector<Item*> GetAllLoadedItems() const { return AsItems(m_ItemManager.GetAllLoadedItems()); }
+    void GetAllLoadedItems(std::vector<Item*>& results) const { results = GetAllLoadedItems(); }
     std::vector<int> GetAllLoadingItemIds() const { return m_ItemManager.GetAllLoadingItemIds(); }
+    void GetAllLoadingItemIds(std::vector<int>& results) const { m_ItemManager.GetAllLoadingItemIds(results); }
     bool IsLoadingItem(int itemId) const { return m_ItemManager.IsLoadingItem(itemId); }
     bool IsValidItem(const Item* item) const { return m_ItemManager.IsValidItem(item); }
 
     void ShowItem(int itemId, ItemLogicType itemLogicType, const std::string& itemAssetName,
                   std::string_view itemGroupName, int priority = DefaultPriority, std::any userData = {});
+    void ShowItem(int itemId, ItemLogicType itemLogicType, const std::string& itemAssetName,
+                  std::string_view itemGroupName, std::any userData) {
+        ShowItem(itemId, itemLogicType, itemAssetName, itemGroupName, DefaultPriority, std::move(userData));
+    }
 
     void HideItem(int itemId, const std::any& userData = {}) { m_ItemManager.HideItem(itemId, userData); }
     void HideItem(const Item& item, const std::any& userData = {}) { m_ItemManager.HideItem(item, userData); }
@@ -67,7 +77,8 @@ private:
     static Item* AsItem(IItem* item) { return dynamic_cast<Item*>(item); }
     static std::vector<Item*> AsItems(const std::vector<IItem*>& items);
 
-    ItemManager& m_ItemManager;
+    IItemManager& m_ItemManager;
+    EventPool* m_EventComponent = nullptr;
     bool m_EnableShowItemUpdateEvent = false;
     bool m_EnableShowItemDependencyAssetEvent = false;
     Node* m_InstanceRoot = nullptr;

@@ -4,30 +4,12 @@
 
 namespace Orbek {
 
-void RequireItemAssetName(std::string_view itemAssetName) {
-    if (itemAssetName.empty()) {
-        throw FrameworkException("Item asset name is invalid.");
-    }
-}
-
 ItemGroup::ItemGroup(std::string name, IItemGroupHelper& helper, ObjectPool& instancePool)
     : m_Name(std::move(name)), m_ItemGroupHelper(helper), m_InstancePool(instancePool) {}
 
 IItem* ItemGroup::GetItem(int itemId) const {
     const auto found = std::ranges::find(m_Items, itemId, &IItem::Id);
     return found == m_Items.end() ? nullptr : *found;
-}
-
-IItem* ItemGroup::GetItem(std::string_view itemAssetName) const {
-    const std::vector<IItem*> matches = GetItems(itemAssetName);
-    return matches.empty() ? nullptr : matches.front();
-}
-
-std::vector<IItem*> ItemGroup::GetItems(std::string_view itemAssetName) const {
-    RequireItemAssetName(itemAssetName);
-    std::vector<IItem*> items = GetAllItems();
-    std::erase_if(items, [&](const IItem* item) { return item->ItemAssetName() != itemAssetName; });
-    return items;
 }
 
 void ItemGroup::RemoveItem(IItem& item) {

@@ -1,47 +1,37 @@
 #pragma once
 
-#include "core/modules/IItem.h"
+#include "core/modules/IItemGroup.h"
 #include "framework/pools/ObjectPool.h"
-
 #include <list>
 
 namespace Orbek {
 
-/// Throws when the name is empty.
-void RequireItemAssetName(std::string_view itemAssetName);
-
-/// Items that share a pool of instances, in the order they were shown.
-class ItemGroup {
+class ItemGroup final : public IItemGroup {
 public:
     ItemGroup(std::string name, IItemGroupHelper& helper, ObjectPool& instancePool);
     ItemGroup(const ItemGroup&) = delete;
     ItemGroup& operator=(const ItemGroup&) = delete;
 
-    const std::string& Name() const { return m_Name; }
-    int ItemCount() const { return static_cast<int>(m_Items.size()); }
-    IItemGroupHelper& Helper() const { return m_ItemGroupHelper; }
+    const std::string& Name() const override { return m_Name; }
+    IItemGroupHelper& Helper() const override { return m_ItemGroupHelper; }
 
-    /// The pool's own settings, to read and to write.
-    float& InstanceAutoReleaseInterval() { return m_InstancePool.Params().autoReleaseInterval; }
-    int& InstanceCapacity() { return m_InstancePool.Params().capacity; }
-    float& InstanceExpireTime() { return m_InstancePool.Params().expireTime; }
-    int& InstancePriority() { return m_InstancePool.Params().priority; }
+    float& InstanceAutoReleaseInterval() override { return m_InstancePool.Params().autoReleaseInterval; }
+    int& InstanceCapacity() override { return m_InstancePool.Params().capacity; }
+    float& InstanceExpireTime() override { return m_InstancePool.Params().expireTime; }
+    int& InstancePriority() override { return m_InstancePool.Params().priority; }
 
-    bool HasItem(int itemId) const { return GetItem(itemId) != nullptr; }
-    bool HasItem(std::string_view itemAssetName) const { return GetItem(itemAssetName) != nullptr; }
-    IItem* GetItem(int itemId) const;
-    IItem* GetItem(std::string_view itemAssetName) const;
-    std::vector<IItem*> GetItems(std::string_view itemAssetName) const;
-    std::vector<IItem*> GetAllItems() const { return {m_Items.begin(), m_Items.end()}; }
+    using ShownItems::GetItem;
+    IItem* GetItem(int itemId) const override;
 
-    void SetItemInstanceLocked(Node& itemInstance, bool locked) { m_InstancePool.SetLocked(itemInstance, locked); }
-    void SetItemInstancePriority(Node& itemInstance, int priority) {
-        m_InstancePool.SetPriority(itemInstance, priority);
+    void SetItemInstanceLocked(Node& instance, bool locked) override { m_InstancePool.SetLocked(instance, locked); }
+    void SetItemInstancePriority(Node& instance, int priority) override {
+        m_InstancePool.SetPriority(instance, priority);
     }
 
 private:
     friend class ItemManager;
 
+    std::vector<IItem*> Shown() const override { return {m_Items.begin(), m_Items.end()}; }
     void RemoveItem(IItem& item);
     void Update(float elapseSeconds, float realElapseSeconds);
 

@@ -1,7 +1,7 @@
 #include "core/modules/ItemHelpers.h"
 
+#include "core/modules/IItemGroup.h"
 #include "core/modules/Item.h"
-#include "core/modules/ItemGroup.h"
 #include "core/startup/GameEntry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -13,7 +13,7 @@ Node& DefaultItemHelper::InstantiateItem(const ObjectTemplate& itemAsset) {
     return itemAsset.Instantiate();
 }
 
-IItem* DefaultItemHelper::CreateItem(Node& itemInstance, ItemGroup& itemGroup, const std::any&) {
+IItem* DefaultItemHelper::CreateItem(Node& itemInstance, IItemGroup& itemGroup, const std::any&) {
     if (!itemInstance.WhileAlive().Alive()) {
         Log::Error("Item instance is invalid.");
         return nullptr;

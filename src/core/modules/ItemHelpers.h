@@ -13,7 +13,7 @@ class ItemGroupHelperBase : public Component, public IItemGroupHelper {};
 class DefaultItemHelper final : public ItemHelperBase {
 public:
     Node& InstantiateItem(const ObjectTemplate& itemAsset) override;
-    IItem* CreateItem(Node& itemInstance, ItemGroup& itemGroup, const std::any& userData) override;
+    IItem* CreateItem(Node& itemInstance, IItemGroup& itemGroup, const std::any& userData) override;
     void ReleaseItem(const std::string& itemAssetName, Node* itemInstance) override;
 };
 

@@ -15,6 +15,7 @@ public:
     Orbek::Item& Item() const { return *m_Item; }
     const std::string& Name() const { return GetNode().Name(); }
     void SetName(std::string_view name) { GetNode().SetName(name); }
+    Node& CachedTransform() const { return GetNode(); }
 
     /// From `OnShow` to `OnHide`.
     bool Available() const { return m_Available; }

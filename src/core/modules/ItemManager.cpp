@@ -5,7 +5,7 @@
 #include "framework/FrameworkException.h"
 #include "framework/resources/ResourceManager.h"
 
-#include <nlohmann/json.hpp>
+#include "core/modules/ItemInstanceObject.h"
 
 namespace Orbek {
 namespace {
@@ -18,18 +18,7 @@ void Require(bool holds, std::string_view message) {
 
 ItemGroup& GroupOf(const IItem& item) {
     Require(item.ItemGroup(), "Item group is invalid.");
-    return *item.ItemGroup();
-}
-
-/// The other assets that a template names.
-std::set<std::string> DependenciesOf(const std::string& templateAsset) {
-    std::set<std::string> names;
-    for (const nlohmann::json& value : Assets::ReadJson(templateAsset).flatten()) {
-        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
-            names.insert(text->substr(0, text->find('#')));
-        }
-    }
-    return names;
+    return dynamic_cast<ItemGroup&>(*item.ItemGroup());
 }
 
 } // namespace
@@ -40,8 +29,8 @@ ItemGroup* ItemManager::GetItemGroup(std::string_view name) const {
     return found == m_ItemGroups.end() ? nullptr : found->get();
 }
 
-std::vector<ItemGroup*> ItemManager::GetAllItemGroups() const {
-    std::vector<ItemGroup*> groups;
+std::vector<IItemGroup*> ItemManager::GetAllItemGroups() const {
+    std::vector<IItemGroup*> groups;
     std::ranges::transform(m_ItemGroups, std::back_inserter(groups), &std::unique_ptr<ItemGroup>::get);
     return groups;
 }
@@ -54,8 +43,7 @@ bool ItemManager::AddItemGroup(const std::string& name, float instanceAutoReleas
     Require(m_ObjectPoolManager, "You must set object pool manager first.");
     ObjectPool& pool = m_ObjectPoolManager->CreatePool(
         {instanceAutoReleaseInterval, instanceCapacity, instanceExpireTime, instancePriority},
-        fmt::format("Item Instance Pool ({0})", name),
-        [this](const std::string& assetName, Node& instance) { m_ItemHelper->ReleaseItem(assetName, &instance); });
+        fmt::format("Item Instance Pool ({0})", name));
     m_ItemGroups.push_back(std::make_unique<ItemGroup>(name, itemGroupHelper, pool));
     return true;
 }
@@ -65,19 +53,7 @@ IItem* ItemManager::GetItem(int itemId) const {
     return info ? &(*info)->Item : nullptr;
 }
 
-IItem* ItemManager::GetItem(std::string_view itemAssetName) const {
-    const std::vector<IItem*> matches = GetItems(itemAssetName);
-    return matches.empty() ? nullptr : matches.front();
-}
-
-std::vector<IItem*> ItemManager::GetItems(std::string_view itemAssetName) const {
-    RequireItemAssetName(itemAssetName);
-    std::vector<IItem*> items = GetAllLoadedItems();
-    std::erase_if(items, [&](const IItem* item) { return item->ItemAssetName() != itemAssetName; });
-    return items;
-}
-
-std::vector<IItem*> ItemManager::GetAllLoadedItems() const {
+std::vector<IItem*> ItemManager::Shown() const {
     std::vector<IItem*> items;
     for (const auto& [itemId, info] : m_ItemInfos) {
         items.push_back(&info->Item);
@@ -117,7 +93,8 @@ void ItemManager::ShowItem(int itemId, const std::string& itemAssetName, std::st
     m_ItemsBeingLoaded.Add(itemId, request.SerialId);
     const double asked = Time::UnscaledElapsed();
     m_ResourceManager->Request([=, this] { Load(request, static_cast<float>(Time::UnscaledElapsed() - asked)); },
-                               [=, this](const std::string& error) { OnLoadFailure(request, error); }, priority);
+                               [=, this](const std::string& error) { OnLoadFailure(request, error); },
+                               AssetReading::OfTemplate(itemAssetName, priority));
 }
 
 void ItemManager::Load(const ShowItemInfo& request, float duration) {
@@ -127,13 +104,16 @@ void ItemManager::Load(const ShowItemInfo& request, float duration) {
         return m_ItemHelper->ReleaseItem(request.ItemAssetName, nullptr);
     }
     m_ItemsBeingLoaded.Remove(request.ItemId);
-    InternalShowItem(request, m_ItemHelper->InstantiateItem(*asset), true, duration);
+    Node& instance = m_ItemHelper->InstantiateItem(*asset);
+    const auto object = ItemInstanceObject::Create(request.ItemAssetName, asset, instance, *m_ItemHelper);
+    request.ItemGroup.m_InstancePool.SetRelease(instance, [object] { object.Release(); });
+    InternalShowItem(request, instance, true, duration);
 }
 
 void ItemManager::ReportLoadProgress(const ShowItemInfo& request) const {
     const auto& [serialId, itemId, assetName, group, userData] = request;
     if (ShowItemDependencyAsset.HasListeners()) {
-        const std::set<std::string> dependencies = DependenciesOf(assetName);
+        const std::set<std::string> dependencies = ResourceManager::DependenciesOf(assetName);
         const int totalCount = static_cast<int>(dependencies.size());
         for (int loadedCount = 0; const std::string& dependency : dependencies) {
             ShowItemDependencyAsset.Emit(
@@ -157,7 +137,7 @@ void ItemManager::InternalShowItem(const ShowItemInfo& request, Node& instance, 
     try {
         IItem* item = m_ItemHelper->CreateItem(instance, request.ItemGroup, request.UserData);
         Require(item, "Can not create item in helper.");
-        const auto info = std::make_shared<ItemInfo>(ItemInfo{*item});
+        const auto info = ItemInfo::Create(*item);
         m_ItemInfos.Add(request.ItemId, info);
         item->OnInit(request.ItemId, request.ItemAssetName, request.ItemGroup, isNewInstance, request.UserData);
         info->Status = ItemStatus::Inited;
@@ -191,7 +171,7 @@ void ItemManager::HideItem(int itemId, const std::any& userData) {
 void ItemManager::InternalHideItem(int itemId, const std::any& userData) {
     const std::shared_ptr<ItemInfo> info = m_ItemInfos.At(itemId);
     // An item that hides itself again from its `OnHide` would otherwise never finish.
-    if (info->Status == ItemStatus::WillHide || info->Status == ItemStatus::Hidden) {
+    if (info->IsHiding()) {
         return;
     }
     IItem& item = info->Item;
@@ -199,16 +179,16 @@ void ItemManager::InternalHideItem(int itemId, const std::any& userData) {
     item.OnHide(m_IsShutdown, userData);
     info->Status = ItemStatus::Hidden;
 
-    Require(m_ItemInfos.Remove(itemId), "Item info is unmanaged.");
     ItemGroup& group = GroupOf(item);
     group.RemoveItem(item);
+    Require(m_ItemInfos.Remove(itemId), "Item info is unmanaged.");
     HideItemComplete.Emit({itemId, item.ItemAssetName(), group, userData});
     m_RecycleQueue.push_back(info);
 }
 
 void ItemManager::HideAllLoadedItems(const std::any& userData) {
     // Called from an item's `OnHide`, this finds that item still in the map.
-    const auto isShown = [](const auto& entry) { return entry.second->Status != ItemStatus::WillHide; };
+    const auto isShown = [](const auto& entry) { return !entry.second->IsHiding(); };
     for (auto next = m_ItemInfos.begin(); (next = std::ranges::find_if(m_ItemInfos, isShown)) != m_ItemInfos.end();) {
         InternalHideItem(next->first, userData);
     }
@@ -216,7 +196,7 @@ void ItemManager::HideAllLoadedItems(const std::any& userData) {
 
 void ItemManager::HideAllLoadingItems() {
     for (const int itemId : GetAllLoadingItemIds()) {
-        HideItem(itemId);
+        HideItem(itemId, {});
     }
 }
 
@@ -241,7 +221,7 @@ void ItemManager::Recycle(ItemInfo& info) {
 
 void ItemManager::Shutdown() {
     m_IsShutdown = true;
-    HideAllLoadedItems();
+    HideAllLoadedItems({});
     m_ItemGroups.clear();
     m_ItemsBeingLoaded.Clear();
     m_ItemsToReleaseOnLoad.clear();

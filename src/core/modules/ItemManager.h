@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/modules/ItemGroup.h"
-#include "core/modules/ItemModuleEvents.h"
-#include "engine/base/Signal.h"
 #include "framework/FrameworkModule.h"
 
+#include "core/modules/IItemManager.h"
 #include <cstdint>
 #include <set>
 
 namespace Orbek {
-
-class ResourceManager;
 
 enum class ItemStatus : std::uint8_t {
     Unknown,
@@ -24,50 +21,29 @@ enum class ItemStatus : std::uint8_t {
     Recycled,
 };
 
-/// Shows, updates, hides and reuses items: a lighter kind of entity, which cannot be attached and shows within the call
-/// when its group has an idle instance. Misuse throws a `FrameworkException`.
-class ItemManager final : public FrameworkModule {
+/// The item module, which is used through its interface.
+class ItemManager final : public FrameworkModule, public IItemManager {
 public:
-    Signal<const ItemModule::ShowItemSuccessEventArgs&> ShowItemSuccess;
-    /// While nobody listens, a failure is thrown.
-    Signal<const ItemModule::ShowItemFailureEventArgs&> ShowItemFailure;
-    Signal<const ItemModule::ShowItemUpdateEventArgs&> ShowItemUpdate;
-    Signal<const ItemModule::ShowItemDependencyAssetEventArgs&> ShowItemDependencyAsset;
-    Signal<const ItemModule::HideItemCompleteEventArgs&> HideItemComplete;
+    void SetObjectPoolManager(ObjectPoolManager& objectPoolManager) override {
+        m_ObjectPoolManager = &objectPoolManager;
+    }
+    void SetResourceManager(ResourceManager& resourceManager) override { m_ResourceManager = &resourceManager; }
+    void SetItemHelper(IItemHelper& itemHelper) override { m_ItemHelper = &itemHelper; }
 
-    int ItemCount() const { return static_cast<int>(m_ItemInfos.size()); }
-    int ItemGroupCount() const { return static_cast<int>(m_ItemGroups.size()); }
-
-    void SetObjectPoolManager(ObjectPoolManager& objectPoolManager) { m_ObjectPoolManager = &objectPoolManager; }
-    void SetResourceManager(ResourceManager& resourceManager) { m_ResourceManager = &resourceManager; }
-    void SetItemHelper(IItemHelper& itemHelper) { m_ItemHelper = &itemHelper; }
-
-    bool HasItemGroup(std::string_view name) const { return GetItemGroup(name) != nullptr; }
-    ItemGroup* GetItemGroup(std::string_view name) const;
-    std::vector<ItemGroup*> GetAllItemGroups() const;
-    /// False when the group exists already.
+    ItemGroup* GetItemGroup(std::string_view name) const override;
+    std::vector<IItemGroup*> GetAllItemGroups() const override;
     bool AddItemGroup(const std::string& name, float instanceAutoReleaseInterval, int instanceCapacity,
-                      float instanceExpireTime, int instancePriority, IItemGroupHelper& itemGroupHelper);
+                      float instanceExpireTime, int instancePriority, IItemGroupHelper& itemGroupHelper) override;
 
-    bool HasItem(int itemId) const { return m_ItemInfos.Contains(itemId); }
-    bool HasItem(std::string_view itemAssetName) const { return GetItem(itemAssetName) != nullptr; }
-    IItem* GetItem(int itemId) const;
-    IItem* GetItem(std::string_view itemAssetName) const;
-    std::vector<IItem*> GetItems(std::string_view itemAssetName) const;
-    std::vector<IItem*> GetAllLoadedItems() const;
-    std::vector<int> GetAllLoadingItemIds() const;
-    bool IsLoadingItem(int itemId) const { return m_ItemsBeingLoaded.Contains(itemId); }
-    bool IsValidItem(const IItem* item) const { return item && HasItem(item->Id()); }
+    IItem* GetItem(int itemId) const override;
+    std::vector<int> GetAllLoadingItemIds() const override;
+    bool IsLoadingItem(int itemId) const override { return m_ItemsBeingLoaded.Contains(itemId); }
 
-    void ShowItem(int itemId, const std::string& itemAssetName, std::string_view itemGroupName, int priority = 0,
-                  std::any userData = {});
-
-    /// The id is free again at once; the instance returns to its pool in the next update. An item that is still
-    /// loading never shows.
-    void HideItem(int itemId, const std::any& userData = {});
-    void HideItem(const IItem& item, const std::any& userData = {}) { HideItem(item.Id(), userData); }
-    void HideAllLoadedItems(const std::any& userData = {});
-    void HideAllLoadingItems();
+    void ShowItem(int itemId, const std::string& itemAssetName, std::string_view itemGroupName, int priority,
+                  std::any userData) override;
+    void HideItem(int itemId, const std::any& userData) override;
+    void HideAllLoadedItems(const std::any& userData) override;
+    void HideAllLoadingItems() override;
 
     void Update(float elapseSeconds, float realElapseSeconds) override;
     void Shutdown() override;
@@ -76,6 +52,9 @@ private:
     struct ItemInfo {
         IItem& Item;
         ItemStatus Status = ItemStatus::WillInit;
+
+        static std::shared_ptr<ItemInfo> Create(IItem& item) { return std::make_shared<ItemInfo>(ItemInfo{item}); }
+        bool IsHiding() const { return Status == ItemStatus::WillHide || Status == ItemStatus::Hidden; }
     };
 
     struct ShowItemInfo {
@@ -86,6 +65,7 @@ private:
         std::any UserData;
     };
 
+    std::vector<IItem*> Shown() const override;
     void Load(const ShowItemInfo& request, float duration);
     void ReportLoadProgress(const ShowItemInfo& request) const;
     void OnLoadFailure(const ShowItemInfo& request, const std::string& errorMessage);

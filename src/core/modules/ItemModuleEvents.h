@@ -41,7 +41,7 @@ struct ShowItemDependencyAssetEventArgs {
 struct HideItemCompleteEventArgs {
     int ItemId;
     std::string ItemAssetName;
-    Orbek::ItemGroup& ItemGroup;
+    IItemGroup& ItemGroup;
     const std::any& UserData;
 };
 

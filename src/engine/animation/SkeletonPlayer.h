@@ -43,7 +43,6 @@ public:
     /// An animation that has ended stays current and holds its last pose.
     const Animation* Current() const { return current.animation; }
     bool IsPlaying() const { return current.animation && !current.ended; }
-    float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale) { timeScale = scale; }
 
     /// From the bone to the skeleton's origin, in design pixels, as it was `secondsAgo` of the current animation's

@@ -15,19 +15,6 @@ constexpr double SecondsPerBuffer = 0.2;
 
 } // namespace
 
-SoundBuffer::SoundBuffer() {
-    alGenBuffers(1, &name);
-}
-
-SoundBuffer::~SoundBuffer() {
-    alDeleteBuffers(1, &name);
-}
-
-void SoundBuffer::Fill(std::span<const float> samples, const SoundFile& format) {
-    alBufferData(name, format.IsStereo() ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), format.SampleRate());
-}
-
 // When OpenAL has no source left, `source` stays 0 and every call on it is refused: the voice is simply not heard.
 Channel::Channel() {
     alGenSources(1, &source);

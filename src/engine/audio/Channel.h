@@ -2,8 +2,8 @@
 
 #include "engine/audio/SoundFile.h"
 
+#include "engine/audio/SoundBuffer.h"
 #include <optional>
-#include <span>
 
 namespace Orbek {
 
@@ -14,21 +14,6 @@ struct ChannelMix {
     float pan;
     bool loop;
     bool paused;
-};
-
-/// Samples held by OpenAL.
-class SoundBuffer {
-public:
-    SoundBuffer();
-    ~SoundBuffer();
-    SoundBuffer(const SoundBuffer&) = delete;
-    SoundBuffer& operator=(const SoundBuffer&) = delete;
-
-    void Fill(std::span<const float> samples, const SoundFile& format);
-    unsigned Name() const { return name; }
-
-private:
-    unsigned name = 0;
 };
 
 /// An OpenAL source that plays one clip, starting with its first `Update`.

@@ -32,7 +32,6 @@ public:
     static Vec2 PointerPosition() { return Get().position; }
     static bool PointerHeld() { return Get().held; }
     static bool PointerWentDown() { return Happened(InputEvent::Kind::PointerDown); }
-    static bool PointerWentUp() { return Happened(InputEvent::Kind::PointerUp); }
 
 private:
     static bool Happened(InputEvent::Kind kind);

@@ -12,6 +12,10 @@ namespace {
 constexpr long MaxRedirects = 5;
 constexpr std::size_t MaxHeaders = 100;
 
+bool IsSecure(const std::string& url) {
+    return curl_strnequal(url.c_str(), "https:", 6);
+}
+
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos)
@@ -27,7 +31,7 @@ struct Http::Transfer {
         const long timeout = request.timeoutSeconds;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url) ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);

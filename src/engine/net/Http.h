@@ -12,7 +12,7 @@
 namespace Orbek {
 
 struct HttpRequest {
-    /// Only http and https are spoken, redirects included, and certificates are verified.
+    /// Only http and https are spoken, and certificates are verified. No redirect leads from https to http.
     std::string url;
     /// Sent as a JSON POST when not empty; otherwise the request is a GET.
     std::string jsonBody{};

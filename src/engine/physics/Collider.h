@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Shape.h"
 
+#include "engine/scene/Component.h"
 #include <optional>
 
 class b2Body;
@@ -97,7 +98,6 @@ protected:
 /// A solid line through `points`, blocking from both sides.
 class EdgeCollider : public Collider {
 public:
-    const std::vector<Vec2>& Points() const { return points; }
     void SetPoints(std::vector<Vec2> value);
 
 protected:

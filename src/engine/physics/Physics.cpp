@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/physics/Box2D.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/TriggerSweep.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TypeRegistry.h"

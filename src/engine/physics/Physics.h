@@ -2,7 +2,7 @@
 
 #include "engine/base/ActiveList.h"
 #include "engine/base/Service.h"
-#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/LayerMatrix.h"
 #include "engine/physics/SolidIndex.h"
 
 #include <memory>

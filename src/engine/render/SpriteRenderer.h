@@ -7,15 +7,13 @@ namespace Orbek {
 
 /// A sprite in the world, its pivot on the node.
 ///
-/// Properties: `sprite`, `color`, `flipX`, `flipY`, `drawMode` (simple, sliced, tiled), `size`.
+/// Properties: `sprite`, `color`, `drawMode` (simple, sliced, tiled), `size`.
 class SpriteRenderer : public WorldRenderer {
 public:
     enum class DrawMode { Simple, Sliced, Tiled };
 
     const Sprite* sprite = nullptr;
     Color color;
-    bool flipX = false;
-    bool flipY = false;
     DrawMode drawMode = DrawMode::Simple;
     /// In world units; without one the sprite has its design size.
     std::optional<Vec2> size;

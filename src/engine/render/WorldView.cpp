@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Node.h"
@@ -44,8 +43,6 @@ void WorldView::Sort() {
 void RegisterRenderComponents(TypeRegistry& types) {
     types.AddComponent<Camera>("Camera");
     types.AddComponent<LineRenderer>("LineRenderer");
-    types.AddComponent<ParticleEmitter>("ParticleEmitter");
-    types.AddComponent<ParticleRenderer>("ParticleRenderer");
     types.AddComponent<SpriteRenderer>("SpriteRenderer");
     types.AddComponent<WorldText>("WorldText");
 }

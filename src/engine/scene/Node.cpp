@@ -213,7 +213,6 @@ void Node::RefreshWorldTransform() const {
                        localPosition};
     world = parent ? parent->WorldTransform() * local : local;
     worldIsStale = false;
-    ++transformVersion;
 }
 
 } // namespace Orbek

@@ -36,7 +36,6 @@ public:
     const std::string& Name() const { return name; }
     void SetName(std::string_view value) { name = value; }
     const std::string& Tag() const { return tag; }
-    void SetTag(std::string_view value) { tag = value; }
     /// The physics layer; set it before the node's colliders become active.
     const std::string& Layer() const { return layer; }
     void SetLayer(std::string_view value) { layer = value; }
@@ -151,11 +150,6 @@ public:
     }
     Vec2 WorldPosition() const { return WorldTransform().origin; }
     void SetWorldPosition(Vec2 position);
-    /// Changes whenever the world transform may have, so that followers can skip nodes that stand still.
-    std::uint32_t TransformVersion() const {
-        WorldTransform();
-        return transformVersion;
-    }
 
 private:
     friend class Scene;
@@ -186,7 +180,6 @@ private:
     bool activeInHierarchy = false;
     bool underConstruction = false;
     bool destroyed = false;
-    mutable std::uint32_t transformVersion = 0;
     mutable Affine world;
     Vec2 localPosition{0.0f};
     Vec2 localScale{1.0f};

@@ -164,13 +164,6 @@ std::optional<std::string> TextBlock::LinkAt(const Rect& box, Vec2 point) const 
     return found;
 }
 
-Vec2 TextBlock::TextEnd(const Rect& box) const {
-    if (IsBlank() || FittedTo(box.Size()).layout.Lines().empty())
-        return {Lerp(box.min.x, box.max.x, static_cast<float>(align) / 2), box.Center().y};
-    const auto lines = cache->layout.Lines();
-    return LineStart(box, lines.size() - 1) + Vec2(lines.back().width * cache->size, 0);
-}
-
 template <class Visitor>
 void TextBlock::ForEachGlyph(const Rect& box, Visitor visit) const {
     const auto lines = cache->layout.Lines();

@@ -57,8 +57,6 @@ public:
     bool TextOverflows(Vec2 boxSize) const;
     /// The id of the link under `point`, which is in the same space as `box`.
     std::optional<std::string> LinkAt(const Rect& box, Vec2 point) const;
-    /// Where the last line ends, halfway up its capitals: the place of a caret.
-    Vec2 TextEnd(const Rect& box) const;
 
     /// Draws the text aligned in `box`; `tint` multiplies its colours.
     void DrawText(DrawList& list, const Affine& toScreen, const Rect& box, const Color& tint = {1, 1, 1, 1}) const;

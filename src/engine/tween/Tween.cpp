@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/scene/Node.h"
+#include "engine/tween/RunningTween.h"
 #include "engine/tween/Tweens.h"
 
 namespace Orbek {
@@ -88,11 +89,6 @@ void Tween::Insert(float start, const Tween& other) {
 
 Tween& Tween::Unscaled() {
     unscaled = true;
-    return *this;
-}
-
-Tween& Tween::Looped() {
-    looped = true;
     return *this;
 }
 

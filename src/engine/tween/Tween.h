@@ -62,12 +62,10 @@ public:
     /// Adds `other` so that it starts together with what was added last.
     Tween& With(const Tween& other);
 
-    // These three apply to the whole timeline that is played, not to one that is added to another.
+    // These two apply to the whole timeline that is played, not to one that is added to another.
 
     /// Runs even while the time scale is 0.
     Tween& Unscaled();
-    /// Starts over at the end, until it is killed.
-    Tween& Looped();
     /// Names it for `Kill`.
     Tween& Id(std::string_view name);
 
@@ -111,7 +109,6 @@ private:
     float duration = 0;
     float lastStart = 0;
     bool unscaled = false;
-    bool looped = false;
     std::string id;
 };
 

@@ -16,8 +16,6 @@ public:
     /// Interactable, and so is every group above it.
     bool AcceptsInput() const;
 
-    /// The image that shows the control's state; may be null.
-    Image* GetImage() const { return image; }
     /// What the image shows while the control is not interactable. Without one it turns gray.
     void SetDisabledSprite(const Sprite* value);
 
@@ -39,6 +37,7 @@ protected:
     bool sinks = true;
 
 private:
+    /// Shows the control's state; may be null.
     Image* image = nullptr;
     const Sprite* disabledSprite = nullptr;
     bool pressed = false;

@@ -35,7 +35,6 @@ public:
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
-    bool IsGray() const { return gray; }
     void SetGray(bool value) { gray = value; }
     /// Null is the ordinary look.
     void SetMaterial(const Material* material);
@@ -57,22 +56,6 @@ private:
     bool keepAspect = false;
     bool gray = false;
     bool plain = false;
-};
-
-/// A window onto an endless repetition of a sprite, in which one copy is 1 x 1. Moving the window scrolls the picture.
-class RawImage : public Graphic {
-public:
-    const Rect& UvRect() const { return window; }
-    void SetUvRect(const Rect& value) { window = value; }
-
-    void Draw(DrawList& list, const Affine& toScreen, float alpha) const override;
-
-protected:
-    void Configure(const Properties& properties) override;
-
-private:
-    const Sprite* sprite = nullptr;
-    Rect window{Vec2(0.0f), Vec2(1.0f)};
 };
 
 } // namespace Orbek

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/LayoutQueue.h"
 
+#include "engine/ui/RectClip.h"
 #include <utility>
 
 namespace Orbek {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerListeners.h"
+#include "engine/ui/RectClip.h"
 
 namespace Orbek {
 

@@ -10,7 +10,6 @@ void Toggle::Configure(const Properties& properties) {
     properties.Read("isOn", isOn);
     onSprite = Sprite::Resolve(properties.Get<std::string>("onSprite"));
     onNode = properties.FindNode("onNode");
-    offNode = properties.FindNode("offNode");
 }
 
 void Toggle::OnCreate() {
@@ -40,8 +39,6 @@ void Toggle::RefreshLook() {
     RefreshImage();
     if (onNode)
         onNode->SetActive(isOn);
-    if (offNode)
-        offNode->SetActive(!isOn);
 }
 
 } // namespace Orbek

@@ -31,7 +31,6 @@ private:
     bool isOn = false;
     const Sprite* onSprite = nullptr;
     Node* onNode = nullptr;
-    Node* offNode = nullptr;
 };
 
 } // namespace Orbek

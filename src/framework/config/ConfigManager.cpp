@@ -1,10 +1,9 @@
 #include "framework/config/ConfigManager.h"
 
+#include "engine/base/ParseNumber.h"
 #include "framework/FrameworkException.h"
 #include "framework/events/EventPool.h"
 #include "framework/resources/ResourceManager.h"
-
-#include <charconv>
 
 namespace Orbek {
 
@@ -32,12 +31,11 @@ void ConfigManager::ParseData(std::string_view text) {
 void ConfigManager::ParseLine(std::string_view line) {
     const std::string_view key = line.substr(0, line.find('\t'));
     const std::string_view number = line.substr(std::min(key.size() + 1, line.size()));
-    float value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (key.empty() || error != std::errc() || end != number.data() + number.size()) {
+    const auto value = ParseNumber<float>(number);
+    if (key.empty() || !value) {
         throw FrameworkException("The line '{0}' is not a key, a tab and a number.", line);
     }
-    if (!values.emplace(key, value).second) {
+    if (!values.emplace(key, *value).second) {
         throw FrameworkException("The key '{0}' is used twice.", key);
     }
 }

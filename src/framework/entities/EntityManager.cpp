@@ -25,8 +25,10 @@ void EntityManager::ShowEntity(int entityId, EntityLogicType logicType, std::str
         throw FrameworkException("The entity id '{0}' is in use.", entityId);
     }
     auto name = assetNames.find(assetName);
+    AssetReading reading;
     if (name == assetNames.end()) {
         name = assetNames.emplace(assetName).first;
+        reading = AssetReading::OfTemplate(*name, priority);
     }
     requests.push_back({entityId, logicType, &*name, &group->second, std::move(userData)});
     resources.Request([this, entityId] { Show(entityId); },
@@ -36,7 +38,7 @@ void EntityManager::ShowEntity(int entityId, EntityLogicType logicType, std::str
                           }
                           events.Fire<ShowEntityFailureEventArgs>(this, entityId, error);
                       },
-                      priority);
+                      std::move(reading));
 }
 
 void EntityManager::Show(int entityId) {

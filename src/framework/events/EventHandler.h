@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    using MethodBits = std::array<std::uintptr_t, sizeof(void(GameEventArgs::*)()) / sizeof(std::uintptr_t)>;
+    using MethodBits = std::array<std::uintptr_t, sizeof(void (GameEventArgs::*)()) / sizeof(std::uintptr_t)>;
     using Call = void (*)(const EventHandler&, const GameEventArgs&);
 
     EventHandler(int id, void* owner, MethodBits bits, Call caller)

@@ -59,10 +59,4 @@ private:
     LifetimeSource opening;
 };
 
-/// The component on the node of each UI group; it turns the group's depth into drawing order.
-class UIGroupHelper : public Component {
-public:
-    virtual void SetDepth(int depth) = 0;
-};
-
 } // namespace Orbek

@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/FrameworkException.h"
+#include "framework/forms/UIGroupHelper.h"
 #include "framework/pools/ObjectPool.h"
 #include "framework/resources/ResourceManager.h"
 
@@ -41,7 +42,7 @@ int UIManager::OpenUIForm(const std::string& assetName, const std::string& group
                           Log::Error("Can not open UI form '{0}': {1}", assetName, error);
                           CloseUIForm(serialId);
                       },
-                      priority);
+                      AssetReading::OfTemplate(assetName, priority));
     return serialId;
 }
 

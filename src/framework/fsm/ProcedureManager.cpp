@@ -16,11 +16,7 @@ void ProcedureManager::Start(std::vector<std::unique_ptr<ProcedureBase>> procedu
 
 std::string ProcedureManager::CurrentProcedureName() const {
     const ProcedureBase* procedure = CurrentProcedure();
-    if (!procedure) {
-        return {};
-    }
-    const std::string fullName = FullTypeName(typeid(*procedure));
-    return fullName.substr(fullName.rfind('.') + 1);
+    return procedure ? ShortTypeName(typeid(*procedure)) : std::string();
 }
 
 void ProcedureManager::Shutdown() {

@@ -35,7 +35,7 @@ void ObjectPool::Update(float realElapseSeconds) {
 }
 
 ObjectPool::Care& ObjectPool::CareFor(Node& instance) {
-    std::erase_if(cares, [](const Care& care) { return !care.instance; });
+
     const auto found = std::ranges::find(cares, &instance, [](const Care& care) { return care.instance.Get(); });
     return found != cares.end() ? *found : cares.emplace_back(Care{instance});
 }
@@ -46,6 +46,7 @@ ObjectPool::Care ObjectPool::CareOf(const Node& instance) const {
 }
 
 void ObjectPool::ReleaseUnneeded() {
+    std::erase_if(cares, [](const Care& care) { return !care.instance; });
     struct Candidate {
         bool fresh;
         int priority;
@@ -63,7 +64,8 @@ void ObjectPool::ReleaseUnneeded() {
             }
         }
     }
-    std::ranges::stable_sort(candidates, {}, [](const Candidate& c) { return std::tuple(c.fresh, c.priority, c.since); });
+    std::ranges::stable_sort(candidates, {},
+                             [](const Candidate& c) { return std::tuple(c.fresh, c.priority, c.since); });
 
     for (const Candidate& candidate : candidates) {
         if (candidate.fresh && IdleCount() <= params.capacity) {
@@ -71,8 +73,8 @@ void ObjectPool::ReleaseUnneeded() {
         }
         std::erase_if(idleByAsset[candidate.assetName],
                       [&](const Idle& one) { return one.instance.Get() == candidate.instance; });
-        if (release) {
-            release(candidate.assetName, *candidate.instance);
+        if (const Care care = CareOf(*candidate.instance); care.release) {
+            care.release();
         } else {
             candidate.instance->Destroy();
         }

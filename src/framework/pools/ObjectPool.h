@@ -25,11 +25,7 @@ struct PoolParams {
 /// Keeps hidden copies of templates for their next use. The scene still owns them.
 class ObjectPool {
 public:
-    using Releaser = std::function<void(const std::string& assetName, Node& instance)>;
-
-    /// Without a `releaser`, an instance that is no longer needed is simply destroyed.
-    ObjectPool(PoolParams poolParams, std::string poolName, Releaser releaser)
-        : params(poolParams), name(std::move(poolName)), release(std::move(releaser)) {}
+    ObjectPool(PoolParams poolParams, std::string poolName) : params(poolParams), name(std::move(poolName)) {}
 
     const std::string& Name() const { return name; }
     PoolParams& Params() { return params; }
@@ -40,10 +36,12 @@ public:
 
     int IdleCount() const;
 
-    /// A locked instance is never released. Both settings outlast the instance's present use.
+    /// A locked instance is never released. These three outlast the instance's present use.
     void SetLocked(Node& instance, bool locked) { CareFor(instance).locked = locked; }
     /// Over capacity, the instances of the lowest priority go first, and among them the one idle longest.
     void SetPriority(Node& instance, int priority) { CareFor(instance).priority = priority; }
+    /// Called in place of destroying the instance, when it is no longer needed.
+    void SetRelease(Node& instance, std::function<void()> release) { CareFor(instance).release = std::move(release); }
 
     void Update(float realElapseSeconds);
 
@@ -57,6 +55,7 @@ private:
         Handle<Node> instance;
         bool locked = false;
         std::optional<int> priority{};
+        std::function<void()> release{};
     };
 
     Care& CareFor(Node& instance);
@@ -65,7 +64,6 @@ private:
 
     PoolParams params;
     std::string name;
-    Releaser release;
     std::vector<Care> cares;
     OrderedMap<std::string, std::vector<Idle>> idleByAsset;
     double now = 0;
@@ -75,7 +73,9 @@ private:
 /// Owns the object pools and ages them.
 class ObjectPoolManager {
 public:
-    ObjectPool& CreatePool(PoolParams params = {}, std::string name = {}, ObjectPool::Releaser releaser = {}) { return pools.emplace_back(params, std::move(name), std::move(releaser)); }
+    ObjectPool& CreatePool(PoolParams params = {}, std::string name = {}) {
+        return pools.emplace_back(params, std::move(name));
+    }
 
     void Update(float realElapseSeconds) {
         for (ObjectPool& pool : pools) {

@@ -34,13 +34,21 @@ ResourceInfo ReadResource(const nlohmann::json& entry) {
 } // namespace
 
 VersionList VersionList::Parse(std::string_view text) {
+    if (text.size() > MaxTextLength) {
+        throw FrameworkException("The version list is too long");
+    }
     const auto document = nlohmann::json::parse(text);
     VersionList list{IntAt(document, "version"), {}};
     std::set<std::pair<std::string, std::string>> seen;
+    std::int64_t totalLength = 0;
     for (const auto& entry : document.at("resources").get_ref<const nlohmann::json::array_t&>()) {
         const ResourceInfo& resource = list.resources.emplace_back(ReadResource(entry));
         if (!seen.emplace(resource.name, resource.variant).second) {
             throw FrameworkException("Resource '{0}' is listed twice", resource.name);
+        }
+        totalLength += std::max(resource.file.length, resource.file.zipLength);
+        if (totalLength > MaxTotalLength) {
+            throw FrameworkException("The resources are too large in all");
         }
     }
     return list;

@@ -1,10 +1,17 @@
 #include "framework/resources/ResourceManager.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "framework/FrameworkException.h"
 #include "framework/updates/ResourceUpdater.h"
+#include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace Orbek {
+
+AssetReading AssetReading::OfTemplate(std::string assetName, int priority) {
+    return {priority, [assetName = std::move(assetName)] { Assets::Require<ObjectTemplate>(assetName); }};
+}
 
 ResourceManager::ResourceManager(ResourceMode resourceMode, EventPool& events, DownloadManager& downloads)
     : mode(resourceMode) {
@@ -38,13 +45,41 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
     Request(check, LogFailureOf("Assets"));
 }
 
-void ResourceManager::Request(std::function<void()> load, FailureCallback onFailure, int priority) {
-    const auto place = std::ranges::upper_bound(pending, priority, std::greater(), &PendingLoad::priority);
-    pending.insert(place, {std::move(load), std::move(onFailure), priority});
+// The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
+std::set<std::string> ResourceManager::DependenciesOf(const std::string& assetName) {
+    std::set<std::string> dependencies;
+    for (const nlohmann::json& value : Assets::ReadJson(assetName).flatten()) {
+        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
+            dependencies.insert(text->substr(0, text->find('#')));
+        }
+    }
+    return dependencies;
+}
+
+void ResourceManager::Request(std::function<void()> load, FailureCallback onFailure, AssetReading reading) {
+    pending.push_back({std::move(load), std::move(onFailure), std::move(reading)});
+}
+
+void ResourceManager::ReadByPriority() const {
+    std::vector<const AssetReading*> readings;
+    for (const PendingLoad& request : finishing) {
+        if (request.reading.read) {
+            readings.push_back(&request.reading);
+        }
+    }
+    std::ranges::stable_sort(readings, std::greater(), &AssetReading::priority);
+    for (const AssetReading* reading : readings) {
+        try {
+            reading->read();
+        } catch (const std::exception&) {
+            // Reported by the load, unless that has been called off.
+        }
+    }
 }
 
 void ResourceManager::Update() {
     finishing.swap(pending);
+    ReadByPriority();
     for (const PendingLoad& request : finishing) {
         try {
             request.load();

@@ -3,6 +3,7 @@
 #include "engine/platform/Assets.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,18 @@ enum class ResourceMode {
     Editor,
 };
 
-/// Loads assets for the other modules. Every load finishes at the start of a later update, by priority and then in the
-/// order of request, never inside the call that asked.
+/// The part of a load that only fetches from the disk, and so can be done out of turn.
+struct AssetReading {
+    /// Of the loads that finish in one update, those of a higher priority are read first.
+    int priority = 0;
+    /// May be empty. What it throws is dropped: the load meets the same fault in its turn.
+    std::function<void()> read{};
+
+    static AssetReading OfTemplate(std::string assetName, int priority);
+};
+
+/// Loads assets for the other modules. Every load finishes at the start of a later update, in the order of request and
+/// never inside the call that asked.
 class ResourceManager {
 public:
     using FailureCallback = std::function<void(const std::string& errorMessage)>;
@@ -50,10 +61,13 @@ public:
                 onFailure ? std::move(onFailure) : LogFailureOf(assetName));
     }
 
+    /// The other assets that a baked one names, such as the atlases and skeletons of a template.
+    static std::set<std::string> DependenciesOf(const std::string& assetName);
+
     void UnloadAsset(const std::string& assetName) { Assets::Release(assetName); }
 
-    /// Queues any kind of load; it fails by throwing. One of a higher priority overtakes those that are waiting.
-    void Request(std::function<void()> load, FailureCallback onFailure, int priority = 0);
+    /// Queues any kind of load; it fails by throwing.
+    void Request(std::function<void()> load, FailureCallback onFailure, AssetReading reading = {});
 
     /// How many loads have failed since the start.
     int FailureCount() const { return failureCount; }
@@ -66,10 +80,11 @@ private:
     struct PendingLoad {
         std::function<void()> load;
         FailureCallback onFailure;
-        int priority;
+        AssetReading reading;
     };
 
     static FailureCallback LogFailureOf(std::string assetName);
+    void ReadByPriority() const;
 
     ResourceMode mode;
     std::string variant;

@@ -5,25 +5,7 @@
 #include "framework/events/EventPool.h"
 #include "framework/resources/ResourceManager.h"
 
-#include <nlohmann/json.hpp>
-
-#include <set>
-
 namespace Orbek {
-namespace {
-
-/// The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
-std::set<std::string> DependenciesOf(const std::string& assetName) {
-    std::set<std::string> dependencies;
-    for (const nlohmann::json& value : Assets::ReadJson(assetName).flatten()) {
-        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
-            dependencies.insert(text->substr(0, text->find('#')));
-        }
-    }
-    return dependencies;
-}
-
-} // namespace
 
 void SceneManager::LoadScene(const std::string& assetName, const void* userData, int priority) {
     resources.Request(
@@ -32,7 +14,7 @@ void SceneManager::LoadScene(const std::string& assetName, const void* userData,
                 throw FrameworkException("Scene '{0}' is loaded already.", assetName);
             }
             loaded.Add(assetName, Assets::Require<ObjectTemplate>(assetName)->Instantiate());
-            const std::set<std::string> dependencies = DependenciesOf(assetName);
+            const std::set<std::string> dependencies = ResourceManager::DependenciesOf(assetName);
             for (int count = 0; const std::string& dependency : dependencies) {
                 events.Fire<LoadSceneDependencyAssetEventArgs>(this, assetName, dependency, ++count,
                                                                static_cast<int>(dependencies.size()), userData);
@@ -43,7 +25,7 @@ void SceneManager::LoadScene(const std::string& assetName, const void* userData,
         [=, this](const std::string& error) {
             events.Fire<LoadSceneFailureEventArgs>(this, assetName, error, userData);
         },
-        priority);
+        AssetReading::OfTemplate(assetName, priority));
 }
 
 void SceneManager::UnloadAllScenes() {

@@ -8,15 +8,16 @@ namespace Orbek {
 
 void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, const void* userData,
                                 int priority) {
+    const auto bytes = std::make_shared<std::optional<std::string>>();
     resources.Request(
         [=, this, kept = table.shared_from_this()] {
-            kept->ParseData(Assets::ReadBytes(assetName));
+            kept->ParseData(*bytes ? **bytes : Assets::ReadBytes(assetName));
             events.Fire<LoadDataTableSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {
             events.Fire<LoadDataTableFailureEventArgs>(this, assetName, error, userData);
         },
-        priority);
+        {priority, [=] { *bytes = Assets::ReadBytes(assetName); }});
 }
 
 DataTableBase& DataTableManager::Add(Key key, std::shared_ptr<DataTableBase> table) {

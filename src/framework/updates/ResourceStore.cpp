@@ -39,14 +39,15 @@ ResourceStore::ResourceStore(fs::path folder)
     : filesFolder(folder / "files"), latestFile(folder / "latest.json"),
       // A newer program starts from its own shipped files, not from what an older one installed.
       installedFile(folder / fmt::format("installed-{0}.json", ApplicationVersion())), latest(ReadList(latestFile)) {
-    if (const auto installed = ReadList(installedFile)) {
-        if (auto whole = OverlayFor(*installed)) {
+    if (auto list = ReadList(installedFile)) {
+        if (auto whole = OverlayFor(*list)) {
             overlay = std::move(*whole);
-            RemoveUnlistedFiles();
+            installed = std::move(*list);
         } else {
-            Log::Warning("Resource version '{0}' is damaged; starting from the shipped files.", installed->version);
+            Log::Warning("Resource version '{0}' is damaged; starting from the shipped files.", list->version);
         }
     }
+    RemoveUnlistedFiles();
     Assets::Get().SetOverlay([this](std::string_view assetPath) {
         const auto found = overlay.find(assetPath);
         return found == overlay.end() ? std::nullopt : std::optional(found->second);
@@ -74,6 +75,7 @@ bool ResourceStore::Install(const VersionList& list) {
     if (const std::string text = list.ToText(); Files::Read(installedFile) != text) {
         Write(installedFile, text);
     }
+    installed = list;
     if (*next == overlay) {
         return false;
     }

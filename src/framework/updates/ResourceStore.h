@@ -23,6 +23,8 @@ public:
 
     /// The newest version list that was downloaded, installed or not.
     const std::optional<VersionList>& Latest() const { return latest; }
+    /// The resources in effect; none while the game runs on its shipped files alone.
+    const VersionList& Installed() const { return installed; }
     /// Whether exactly this file is shipped or downloaded. It reads the file to find out.
     bool Has(const ResourceInfo& resource) const { return IsShipped(resource) || IsDownloaded(resource.file); }
 
@@ -47,6 +49,7 @@ private:
     std::filesystem::path latestFile;
     std::filesystem::path installedFile;
     std::optional<VersionList> latest;
+    VersionList installed;
     Overlay overlay;
 };
 

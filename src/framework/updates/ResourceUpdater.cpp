@@ -136,17 +136,34 @@ void ResourceUpdater::FinishUpdate() {
     reports.push_back([success, onComplete = std::move(onUpdateComplete)] { onComplete(success); });
 }
 
-bool ResourceUpdater::InstallReadyGroups() {
+VersionList ResourceUpdater::ReadyResources() const {
     std::set<std::string_view> incomplete;
     for (const ResourceInfo& resource : wanted.resources) {
         if (!readyNames.contains(resource.name)) {
             incomplete.insert(resource.groups.begin(), resource.groups.end());
         }
     }
+    const auto isIncomplete = [&](const std::string& group) { return incomplete.contains(group); };
+
+    // A group that is still incomplete keeps what it has installed, even where a complete one shares a resource.
     VersionList ready{wanted.version, {}};
-    std::ranges::copy_if(wanted.resources, std::back_inserter(ready.resources), [&](const ResourceInfo& resource) {
-        return std::ranges::any_of(resource.groups, [&](const auto& group) { return !incomplete.contains(group); });
-    });
+    std::set<std::string_view> names;
+    for (const ResourceInfo& resource : store.Installed().resources) {
+        if (std::ranges::any_of(resource.groups, isIncomplete)) {
+            ready.resources.push_back(resource);
+            names.insert(resource.name);
+        }
+    }
+    for (const ResourceInfo& resource : wanted.resources) {
+        if (!names.contains(resource.name) && !std::ranges::all_of(resource.groups, isIncomplete)) {
+            ready.resources.push_back(resource);
+        }
+    }
+    return ready;
+}
+
+bool ResourceUpdater::InstallReadyGroups() {
+    const VersionList ready = ReadyResources();
     try {
         if (!ready.resources.empty() && store.Install(ready)) {
             FilesReplaced.Emit();

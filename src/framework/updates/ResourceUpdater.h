@@ -64,6 +64,8 @@ private:
     void Download(const ResourceInfo& resource, int retryCount);
     void OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response);
     void FinishUpdate();
+    /// What can take effect now.
+    VersionList ReadyResources() const;
     /// False, with an error in the log, when that fails.
     bool InstallReadyGroups();
 

@@ -30,7 +30,8 @@ protected:
             int strays = 0;
             const auto isOver = [&] {
                 for (const UnitField* side : {&Ours(), &Enemies()})
-                    side->ForEach([&](const auto& unit) { strays += !Battle().Field().Bounds().Contains(unit.Position()); });
+                    side->ForEach(
+                        [&](const auto& unit) { strays += !Battle().Field().Bounds().Contains(unit.Position()); });
                 return Battle().levelInitData.Level() != level || !Battle().IsRunning();
             };
             ASSERT_TRUE(game->WaitUntil(isOver, 90)) << "level " << level;

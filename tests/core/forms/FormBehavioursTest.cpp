@@ -4,7 +4,7 @@
 #include "core/forms/UIUtility.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "support/UITest.h"
 

@@ -7,6 +7,7 @@
 #include "framework/forms/UIManager.h"
 #include "support/GameTest.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include <fstream>
 
 namespace Orbek {

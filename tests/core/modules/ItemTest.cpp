@@ -113,10 +113,10 @@ TEST_F(ItemTest, AnItemHiddenWhileLoadingNeverShowsAndItsIdIsFreeAtOnce) {
     Show(2, {}, "Assets/GameMain/Items/Missing.prefab");
     Items().HideItem(2);
     Items().ShowItem(3, ItemLogicType::Of<Noting>(), Coin, "Default", 5);
-    EXPECT_THAT(Tick(), ElementsAre("init 3", "show 3", "init 1", "show 1", "update 3", "update 1"));
+    EXPECT_THAT(Tick(), ElementsAre("init 1", "show 1", "init 3", "show 3", "update 1", "update 3"));
     EXPECT_THAT(log.warnings, testing::IsEmpty());
     game.reset();
-    EXPECT_THAT(journal, ElementsAre("shutdown 3", "shutdown 1"));
+    EXPECT_THAT(journal, ElementsAre("shutdown 1", "shutdown 3"));
 }
 
 TEST_F(ItemTest, AnUpdateGoesOnPastItemsThatHideOrThrow) {
@@ -132,6 +132,21 @@ TEST_F(ItemTest, AnUpdateGoesOnPastItemsThatHideOrThrow) {
     EXPECT_THAT(noted, ElementsAre("update 1", "hide 1", "hide 2", "update 3", "update 4"));
     EXPECT_THAT(std::exchange(log.errors, {}),
                 ElementsAre("Item '[3]Assets/GameMain/Items/Coin.prefab' OnUpdate with exception 'oops'."));
+}
+
+TEST_F(ItemTest, AnItemThatHidesItselfBeforeItIsShownCanStillBeHiddenLater) {
+    struct Hasty final : Noting {
+        void OnInit(const std::any& userData) override {
+            Noting::OnInit(userData);
+            Items().HideItem(1);
+        }
+    };
+    Show<Hasty>(1);
+    Tick();
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("'Default' not exists specified Item '[1]")));
+    Items().HideAllLoadedItems();
+    EXPECT_THAT(Tick(), ElementsAre("hide 1", "recycle 1"));
+    EXPECT_EQ(Items().GetItemGroup("Default")->ItemCount(), 0);
 }
 
 TEST_F(ItemTest, MisuseThrowsAndAFailedLoadIsWarnedOfAndPassedOn) {

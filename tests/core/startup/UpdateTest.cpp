@@ -285,6 +285,31 @@ TEST_F(UpdateTest, ProgressForgetsARetriedDownloadAndRestartsOneThatStartsTwice)
     EXPECT_TRUE(log.Contains("Update resource 'a' is invalid."));
 }
 
+TEST_F(UpdateTest, AGroupThatCannotBeCompletedKeepsItsFilesWhileAnotherTakesEffect) {
+    Publish(1, 55);
+    ASSERT_TRUE(Update());
+    game.reset();
+    const std::string table = Publish(2, 66);
+    VersionList next = VersionList::Parse(*Files::Read(folder / "resources/latest.json"));
+    next.version = 2;
+    std::ranges::find(next.resources, UnitTable, &ResourceInfo::name)->file = Pack(UnitTableWithPower(66)).file;
+    const PackedFile notice = Pack("news").file;
+    next.resources.push_back({Notice, "", {"extras"}, notice});
+    folder.Write("resources/latest.json", next.ToText());
+    folder.Write("resources/files/" + notice.PlainName(), "news");
+
+    Break(table, [](httplib::Response& response) { response.status = 404; });
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_FALSE(Update());
+        EXPECT_TRUE(IsInEffect(1, 55));
+        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+    }
+    log.errors.clear();
+    Break("", nullptr);
+    ASSERT_TRUE(Update());
+    EXPECT_TRUE(IsInEffect(1, 66)) << "this list has the new table and the old texts";
+}
+
 TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
     baked.Write(Notice, "plain");
     baked.Write("Assets/GameMain/Configs/Notice@zh-cn.txt", "chinese");

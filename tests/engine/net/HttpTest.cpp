@@ -27,6 +27,7 @@ struct HttpTest : EngineTest {
         });
         routes.Get("/away",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hosts"); });
+        routes.Get("/round", [](const auto&, httplib::Response& response) { response.set_redirect("/round"); });
         routes.Get("/hang", [this](const auto&, auto&) {
             while (!released)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -46,6 +47,7 @@ TEST_F(HttpTest, EveryKindOfFailureIsReportedAsOne) {
                                        {.url = server.Url("/hello"), .maxBytes = 4},
                                        {.url = server.Url("/hang"), .timeoutSeconds = 1},
                                        {.url = server.Url("/away")},
+                                       {.url = server.Url("/round")},
                                        {.url = "file:///etc/hosts"},
                                        {.url = "http://127.0.0.1:1/"},
                                        {.url = ""}})

@@ -74,19 +74,5 @@ TEST_F(WorldViewTest, TheCameraConvertsBetweenWorldViewportAndScreen) {
     EXPECT_EQ(camera.WorldToScreen().Point({2, 0}), Vec2(375, 250));
 }
 
-TEST_F(WorldViewTest, ABurstOfParticlesEndsAndPlaysAgain) {
-    const auto description = R"({"name": "burst", "components": [{"type": "ParticleRenderer", "properties": {}},
-        {"type": "ParticleEmitter", "properties": {"count": 5, "lifetime": 0.5,
-         "sprite": "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#white"}}]})"_json;
-    Node& burst = ObjectTemplate::FromJson(description)->Instantiate();
-    Wait(0.25f);
-    EXPECT_EQ(engine.Draw().Vertices().size(), 5u * 4);
-    Wait(0.3f);
-    EXPECT_EQ(engine.Draw().DrawCalls(), 0);
-    burst.SetActive(false);
-    burst.SetActive(true);
-    EXPECT_EQ(engine.Draw().DrawCalls(), 1);
-}
-
 } // namespace
 } // namespace Orbek

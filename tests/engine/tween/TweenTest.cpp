@@ -83,11 +83,5 @@ TEST_F(TweenTest, OutlivesADestroyedTarget) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(TweenTest, ALoopKeepsItsPaceWhenItIsShorterThanATick) {
-    Tween::Wait(0.01f).Then(count).Looped().Play(node.WhileActive());
-    Wait(1);
-    EXPECT_EQ(calls, 100);
-}
-
 } // namespace
 } // namespace Orbek

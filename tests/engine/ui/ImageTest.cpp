@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/UITest.h"
 
 namespace Orbek {

@@ -5,6 +5,7 @@
 #include "engine/ui/Toggle.h"
 #include "support/UITest.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include <gmock/gmock.h>
 
 namespace Orbek {
