@@ -4,10 +4,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineTest.h"
 
-#include "engine/ui/CanvasScaler.h"
 #include <nlohmann/json.hpp>
 
 namespace Orbek {

@@ -1,11 +1,11 @@
 #include "bake/Publisher.h"
 
+#include "bake/SourceTree.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 
 #include <nlohmann/json.hpp>
 
-#include "bake/SourceTree.h"
 #include <set>
 
 namespace Orbek::Bake {

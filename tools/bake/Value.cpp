@@ -1,10 +1,11 @@
 #include "bake/Value.h"
 
+#include "engine/base/ParseNumber.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
-#include "engine/base/ParseNumber.h"
 #include <algorithm>
 #include <cmath>
 #include <utility>

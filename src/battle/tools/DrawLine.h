@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+
 #include <array>
 
 namespace Orbek {

@@ -1,6 +1,7 @@
 #include "core/modules/ItemComponent.h"
 
 #include "core/events/ItemEvents.h"
+#include "core/modules/ItemManager.h"
 #include "core/startup/GameEntry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
 
-#include "core/modules/ItemManager.h"
 #include <nlohmann/json.hpp>
 
 namespace Orbek {

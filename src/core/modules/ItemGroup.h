@@ -2,6 +2,7 @@
 
 #include "core/modules/IItemGroup.h"
 #include "framework/pools/ObjectPool.h"
+
 #include <list>
 
 namespace Orbek {

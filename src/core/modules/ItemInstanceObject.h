@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/IItem.h"
+
 #include <memory>
 
 namespace Orbek {

@@ -1,11 +1,10 @@
 #include "core/modules/ItemManager.h"
 
+#include "core/modules/ItemInstanceObject.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Time.h"
 #include "framework/FrameworkException.h"
 #include "framework/resources/ResourceManager.h"
-
-#include "core/modules/ItemInstanceObject.h"
 
 namespace Orbek {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/modules/IItemManager.h"
 #include "core/modules/ItemGroup.h"
 #include "framework/FrameworkModule.h"
 
-#include "core/modules/IItemManager.h"
 #include <cstdint>
 #include <set>
 

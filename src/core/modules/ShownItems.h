@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/modules/IItem.h"
+
 #include <string_view>
 #include <vector>
 

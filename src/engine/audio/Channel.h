@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/audio/SoundBuffer.h"
 #include "engine/audio/SoundFile.h"
 
-#include "engine/audio/SoundBuffer.h"
 #include <optional>
 
 namespace Orbek {

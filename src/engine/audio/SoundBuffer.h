@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundFile.h"
+
 #include <span>
 
 namespace Orbek {

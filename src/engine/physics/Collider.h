@@ -2,8 +2,8 @@
 
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Shape.h"
-
 #include "engine/scene/Component.h"
+
 #include <optional>
 
 class b2Body;

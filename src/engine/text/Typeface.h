@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/text/GlyphMask.h"
+
 #include <memory>
 #include <string>
 

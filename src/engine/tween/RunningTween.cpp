@@ -1,6 +1,7 @@
 #include "engine/tween/RunningTween.h"
 
 #include "engine/scene/Time.h"
+
 #include <utility>
 
 namespace Orbek {

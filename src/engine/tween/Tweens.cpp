@@ -1,4 +1,5 @@
 #include "engine/tween/Tweens.h"
+
 #include "engine/tween/RunningTween.h"
 
 namespace Orbek {

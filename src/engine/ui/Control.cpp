@@ -2,9 +2,9 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Properties.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include <utility>
 
 namespace Orbek {

@@ -1,10 +1,10 @@
 #include "engine/ui/PointerDispatcher.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerListeners.h"
 #include "engine/ui/UISystem.h"
 
-#include "engine/ui/CanvasScaler.h"
 #include <utility>
 
 namespace Orbek {

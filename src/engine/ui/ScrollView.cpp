@@ -3,8 +3,8 @@
 #include "engine/scene/Properties.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/LayoutQueue.h"
-
 #include "engine/ui/RectClip.h"
+
 #include <utility>
 
 namespace Orbek {

@@ -4,8 +4,10 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "framework/FrameworkException.h"
 #include "framework/updates/ResourceUpdater.h"
-#include <algorithm>
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Orbek {
 

@@ -4,10 +4,10 @@
 #include "engine/platform/Assets.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/forms/UIManager.h"
 #include "support/GameTest.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include <fstream>
 
 namespace Orbek {

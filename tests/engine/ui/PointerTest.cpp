@@ -1,11 +1,11 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "support/UITest.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include <gmock/gmock.h>
 
 namespace Orbek {
