@@ -178,8 +178,17 @@ void EntityUnitLogicBase::Teleport(Vec2 position) {
 void EntityUnitLogicBase::OnPhysicsStep(float seconds) {
     if (!InBattle() || UnitData().CharacterType == BattlingUnit::Obstacle)
         return;
+    StayOnField();
     if (!Pursue(seconds))
         rig->SetVelocity(Vec2(0.0f));
+}
+
+/// A crowd can squeeze a unit through the edge, beyond which nobody could reach it and the level would never end.
+void EntityUnitLogicBase::StayOnField() {
+    const Rect& field = Level().Field().Bounds();
+    const UnitBody& self = Body();
+    if (!field.Empty() && !field.Contains(self.center))
+        Teleport(glm::clamp(self.center, field.min + self.radius, field.max - self.radius));
 }
 
 bool EntityUnitLogicBase::Pursue(float seconds) {

@@ -143,6 +143,7 @@ private:
     /// Whether the unit goes on with the velocity it has.
     bool Pursue(float seconds);
     void Walk(Vec2 direction, float seconds);
+    void StayOnField();
 
     void OnTriggerBegin(const TriggerContact& contact) override;
     void OnTriggerStay(const TriggerContact& contact) override;

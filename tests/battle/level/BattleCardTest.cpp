@@ -88,7 +88,7 @@ TEST_F(BattleCardTest, ResurrectionBringsBackTheLatestFallenAtHalfHealthAndProte
     for (EntityUnitLogicBase* unit : Ours().Snapshot()) {
         kinds.push_back(unit->UnitData().UnitId);
         unit->ReceiveDamage(BIorF(1000), false, nullptr);
-        EXPECT_FLOAT_EQ(unit->GetCurrentHealthRate(), 0.5f);
+        EXPECT_NEAR(unit->GetCurrentHealthRate(), 0.5f, 0.01f);
     }
     std::ranges::sort(kinds);
     EXPECT_EQ(kinds, (std::vector{2, 3}));

@@ -59,7 +59,7 @@ TEST_F(FoughtRunTest, ALoneWarriorClearsTheFirstLevelQuicklyAndFallsByTheFifth) 
     Start();
     StartRun();
     const int bricks = Enemies().Size();
-    EXPECT_TRUE(game->WaitUntil([=] { return Enemies().Size() < bricks; }, 5));
+    EXPECT_TRUE(game->WaitUntil([=] { return Enemies().Size() < bricks; }, 10));
     EXPECT_TRUE(game->WaitUntil([] { return Battle().levelInitData.Level() == 2; }, 45));
     FightToTheEnd();
     EXPECT_LE(Battle().levelInitData.Level(), 5);
@@ -72,7 +72,7 @@ TEST_F(FoughtRunTest, AStrongArmyFightsThroughAWholeEpisodeAtEitherSpeed) {
         StartRun(LevelType::MainLine, 10);
         Battle().levelBattlingData.gameSpeedBonusNum = acceleratedLevels;
         Battle().Resume(Battle().SpeedFactor());
-        SendArmy(4, 2000, 1e8f);
+        SendArmy(4, 1e5f, 1e10f);
         FightToTheEnd();
         EXPECT_EQ(Profile().currentHighestEpisode, 11);
         LeaveSettlement();

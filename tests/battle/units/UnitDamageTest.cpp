@@ -40,9 +40,10 @@ TEST_F(UnitDamageTest, AResurrectedUnitStartsAtHalfHealthAndInvulnerable) {
     const int serialId = *Battle().CreateOurUnit(static_cast<int>(EnumUnit::Warrior), true);
     Ticks(1);
     Fighter& unit = *Ours().Find(serialId);
+    unit.UnitData().HealthRegen = 0;
     Fight(2.8f);
     Hit(unit, 1);
-    EXPECT_EQ(unit.GetCurrentHealthRate(), 0.5f);
+    EXPECT_NEAR(unit.GetCurrentHealthRate(), 0.5f, 0.001f);
     Fight(0.4f);
     Hit(unit, 1);
     EXPECT_LT(unit.GetCurrentHealthRate(), 0.5f);

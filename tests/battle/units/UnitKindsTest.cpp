@@ -145,6 +145,14 @@ TEST_F(UnitKindsTest, APausedBattleStandsStill) {
     EXPECT_TRUE(WaitForHit(brick));
 }
 
+TEST_F(UnitKindsTest, AUnitSqueezedThroughTheEdgeIsPutBackWithinReach) {
+    const Rect field = Battle().Field().Bounds();
+    Fighter& imp = Place(Imp, At(0, 0));
+    imp.Teleport(field.min - Vec2(0.3f));
+    Ticks(2);
+    EXPECT_TRUE(field.Contains(imp.Position()));
+}
+
 TEST_F(UnitKindsTest, BricksWearTheLookOfTheEpisode) {
     const auto spriteOf = [](const Fighter& unit) {
         return unit.GetNode().GetComponentInChildren<SpriteRenderer>()->sprite->name;

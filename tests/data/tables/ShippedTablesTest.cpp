@@ -1,6 +1,8 @@
 #include "data/managers/DataUnit.h"
 #include "support/DataTest.h"
 
+#include <map>
+
 // What the code expects of the tables' values, which a designer could break without the bake noticing.
 namespace Orbek::Data {
 namespace {
@@ -57,6 +59,27 @@ TEST_F(ShippedTablesTest, NoUpgradeMakesAUnitImmortal) {
     const CardData& card = *Get<DataCard>().GetCardData(EnumCard::ExtraDefense);
     EXPECT_LE(best(EnumWorkshop::DefensePercentage) + Get<DataCard>().GetCardEffectValue(card.Id, card.MaxLevel()), 80);
     EXPECT_LE(best(EnumWorkshop::ReviveChance), 50);
+}
+
+TEST_F(ShippedTablesTest, NoChanceOrShareComesNearCertainty) {
+    Load<DataWorkshop, DataCard, DataLevel>();
+    std::map<EnumEffectType, float> best;
+    for (const auto& [type, id] : DataWorkshop::EffectType2Workshop) {
+        const WorkshopData& attribute = *Get<DataWorkshop>().GetWorkshopData(static_cast<int>(id));
+        best[type] += attribute.ValueAt(attribute.ValueMaxLevel);
+    }
+    for (const auto& [type, id] : DataCard::EffectType2Card) {
+        const CardData& card = *Get<DataCard>().GetCardData(id);
+        best[type] += Get<DataCard>().GetCardEffectValue(card.Id, card.MaxLevel());
+    }
+    for (const auto& [entry, type] : DataLevel::Research2EffectType) {
+        const ResearchData& research = *Get<DataLevel>().GetResearchData(static_cast<int>(entry));
+        best[type] += DataPlayer::GetUnitAttrBounds(research.Id, research.MaxLevel, Get<DataLevel>());
+    }
+    using enum EnumEffectType;
+    for (const EnumEffectType type : {CriticalChance, RicochetChance, MultishotChance, KnockbackChance, HealthRegen,
+                                      FreeUpgrades, ResearchShieldRate, ResearchPoisonDamage})
+        EXPECT_LE(best[type], 80) << static_cast<int>(type);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/ScratchDirectory.h"
 #include "playtest/bots/Monkey.h"
+#include "playtest/bots/Pacing.h"
 #include "playtest/bots/PlayerBot.h"
 
 #include <fmt/core.h>
@@ -30,6 +31,7 @@ int PrintRuns(const EngineOptions& options, const BotLimits& limits) {
 constexpr std::array Bots{
     Bot{"player", PrintRuns<Keen, 60>},
     Bot{"beginner", PrintRuns<Beginner, 20>},
+    Bot{"pacing", MeasurePacing},
     Bot{"monkey", RunMonkey},
 };
 

@@ -10,8 +10,8 @@
 namespace Orbek {
 namespace {
 
-constexpr double SittingSeconds = 3600;
-constexpr double DaySeconds = 24 * SittingSeconds;
+constexpr double SittingSeconds = 30 * 60;
+constexpr double DaySeconds = 24 * 3600;
 /// For the icons of a reward to fly in.
 constexpr double PayoutSeconds = 2;
 
@@ -54,11 +54,10 @@ RunReport PlayerBot::PlayNextRun() {
     run.gems = Profile().gem - gems;
     run.redBottles = Profile().redBottleNum - redBottles;
 
+    SpendRedBottles(hand);
     run.workshopLevels = SpendCoins(hand);
     ClaimFreeOffers(hand);
     SpendGems(hand);
-    if (run.redBottles > 0)
-        SpendRedBottles(hand);
     return run;
 }
 

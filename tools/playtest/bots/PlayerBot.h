@@ -6,8 +6,8 @@
 
 namespace Orbek {
 
-/// Plays the game as a player would who spends everything and watches no adverts, an hour a day. It acts only through
-/// the screen and decides only by what is shown there; its reports also look behind it.
+/// Plays the game as a player would who spends everything and watches no adverts, half an hour a day. It acts only
+/// through the screen and decides only by what is shown there; its reports also look behind it.
 class PlayerBot {
 public:
     /// Accepts the terms and waits for the main screen.
