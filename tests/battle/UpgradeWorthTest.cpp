@@ -151,6 +151,15 @@ protected:
     const Trial coins = AfterFiveLevels([]() -> double { return Tallies().Coins().f; });
     const Trial armyCap = AfterFiveLevels([] { return std::stod(TextAt("ArmyNumText").substr(2)); });
 
+    const Trial healing = [this] {
+        StartArena();
+        for (const float x : {-2.0f, -1.0f, 1.0f, 2.0f})
+            Spawn(Warrior, At(x, 0), Dummy)->BePoison(99);
+        const double wounds = HealthLost(Ours());
+        Send(Healer, At(0, 0));
+        Wait(30);
+        return Leave(wounds - HealthLost(Ours()));
+    };
     const Trial survivors = [this] {
         StartArena();
         for (int unit = 0; unit < 30; ++unit)
@@ -231,7 +240,6 @@ TEST_F(UpgradeWorthTest, EveryCardThatCanBeDrawnPays) {
 }
 
 TEST_F(UpgradeWorthTest, EveryResearchEntryPays) {
-    const Trial healing = Endurance(Healer, 3);
     const std::vector<Case> cases{
         {R::WarriorPower, Harm(Warrior)},
         {R::WarriorHealth, Endurance(Warrior)},
@@ -255,9 +263,9 @@ TEST_F(UpgradeWorthTest, EveryResearchEntryPays) {
         {R::WizardStun, Endurance(Cannon), {R::WizardStunDuration}},
         {R::WizardStunDuration, Endurance(Cannon), {R::WizardStun}},
         {R::HealerPower, healing},
-        {R::HealerHealth, healing},
-        {R::HealerTeamHeal, Endurance(Healer, 4), {R::HealerHealth}},
-        {R::HealerTeamHealPower, Endurance(Healer, 4), {R::HealerHealth, R::HealerTeamHeal}},
+        {R::HealerHealth, Endurance(Healer, 2.5f)},
+        {R::HealerTeamHeal, healing},
+        {R::HealerTeamHealPower, healing, {R::HealerTeamHeal}},
     };
     EXPECT_EQ(cases.size(), Data::DataLevel::Research2EffectType.size());
     ExpectEachToPay(cases);
