@@ -8,8 +8,22 @@
 #include "battle/tools/DrawLines.h"
 #include "battle/tools/MapGridDraw.h"
 #include "battle/tools/MarkerTool.h"
-#include "core/forms/FormComponents.h"
+#include "core/forms/IntervalParticleSystemPlayer.h"
+#include "core/forms/MouseScroll.h"
+#include "core/forms/Rotator.h"
+#include "core/forms/TallScreenFit.h"
+#include "core/forms/UGuiGroupHelper.h"
+#include "core/forms/UIBehavior.h"
+#include "core/forms/UIBtnBgEffect.h"
+#include "core/forms/UIBtnHold.h"
+#include "core/forms/UIMask.h"
+#include "core/forms/UIPopupClose.h"
+#include "core/forms/UISefaAreaAdapt.h"
+#include "core/forms/UISpeedUpAnim.h"
+#include "core/forms/UIToggleBgEffect.h"
+#include "core/modules/DataComponent.h"
 #include "core/modules/ItemComponent.h"
+#include "core/modules/ItemHelpers.h"
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/ProcedureCheckResources.h"
@@ -58,18 +72,19 @@
 #include "progression/workshop/UIBattleUpgradeAttrCell.h"
 #include "progression/workshop/UIBattleUpgradeDetailPopupForm.h"
 #include "progression/workshop/UIBattleUpgradeForm.h"
+#include "progression/workshop/UIUnlockUIBattleUpgradeRewardForm.h"
 #include "screens/hud/UIBattlePauseForm.h"
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
 #include "screens/hud/UIBattlingForm.h"
 #include "screens/hud/UIChooseUnitForm.h"
 #include "screens/hud/UILuckBagAwardForm.h"
+#include "screens/hud/UILuckyUnitCell.h"
 #include "screens/hud/UILuckyUnitForm.h"
-#include "screens/hud/UnitCells.h"
+#include "screens/hud/UIUnitDetailInfoCell.h"
 #include "screens/main/UIBattlePrepareForm.h"
 #include "screens/main/UIMainForm.h"
 #include "screens/rewards/UIItemsFlyForm.h"
 #include "screens/rewards/UISettlementForm.h"
-#include "screens/rewards/UIUnlockUIBattleUpgradeRewardForm.h"
 #include "screens/scene/SceneSkeletonAnimManager.h"
 #include "screens/settings/UISettingForm.h"
 #include "services/adverts/RewardVideoAd.h"
@@ -99,93 +114,61 @@ void AddComponents(TypeRegistry& types) {
     (types.AddComponent<Classes>(ShortTypeName(typeid(Classes))), ...);
 }
 
+void RegisterCore(TypeRegistry& types) {
+    AddComponents<GameEntry, BuiltinDataComponent, DataComponent, ItemComponent, DefaultItemHelper,
+                  DefaultItemGroupHelper>(types);
+    AddComponents<UIUpdateResourceForm, UIAgreementForm, LocalizeText>(types);
+    AddComponents<UGuiGroupHelper, UIMask, UIBehavior, UIBtnHold, UIBtnBgEffect, UIToggleBgEffect, UIPopupClose,
+                  MouseScroll, UISefaAreaAdapt, TallScreenFit, UISpeedUpAnim, Rotator, IntervalParticleSystemPlayer>(
+        types);
+    AddByFullName<ProcedureBase, ProcedureLaunch, ProcedureSplash, ProcedureInitResources, ProcedureCheckVersion,
+                  ProcedureUpdateVersion, ProcedureCheckResources, ProcedureUpdateResources, ProcedurePreload,
+                  ProcedureLoadingScene>(types);
+}
+
+void RegisterData(TypeRegistry& types) {
+    using namespace Data;
+    AddByFullName<Orbek::Data::Data, DataAssetsPath, DataCard, DataEntity, DataFunction, DataGuide, DataItem, DataLevel,
+                  DataPlayer, DataPoolParam, DataScene, DataShop, DataSound, DataUI, DataUnit, DataWorkshop>(types);
+}
+
 void RegisterServices(TypeRegistry& types) {
     AddComponents<TDTracking, Tracking, RewardVideoAd, CloudLogOutputHandler, CrashReportStarter, NetUtility>(types);
     AddComponents<LocalAnalytics, LocalActions, LocalAdverts, LocalAttribution, LocalCrashReports>(types);
 }
 
-void RegisterUpdates(TypeRegistry& types) {
-    AddByFullName<ProcedureBase, ProcedureCheckVersion, ProcedureUpdateVersion, ProcedureCheckResources,
-                  ProcedureUpdateResources>(types);
-}
-
-void RegisterItems(TypeRegistry& types) {
-    AddComponents<ItemComponent, DefaultItemHelper, DefaultItemGroupHelper>(types);
-}
-
-void RegisterBattleTools(TypeRegistry& types) {
+void RegisterBattle(TypeRegistry& types) {
+    AddByFullName<ProcedureBase, ProcedureLevel>(types);
+    AddComponents<CameraControl, LevelManager>(types);
     AddComponents<AIPathLerp, MapGridDraw, DrawLine, DrawLines, MarkerTool>(types);
 }
 
-void RegisterStartup(TypeRegistry& types) {
-    types.AddComponent<GameEntry>("GameEntry");
-    types.AddComponent<BuiltinDataComponent>("BuiltinDataComponent");
-    types.AddComponent<DataComponent>("DataComponent");
-    types.AddComponent<UIUpdateResourceForm>("UIUpdateResourceForm");
-    types.AddComponent<UIAgreementForm>("UIAgreementForm");
-    types.AddComponent<LocalizeText>("LocalizeText");
-    AddByFullName<ProcedureBase, ProcedureLaunch, ProcedureSplash, ProcedureInitResources, ProcedurePreload,
-                  ProcedureLoadingScene>(types);
-}
-
-void RegisterCards(TypeRegistry& types) {
-    AddComponents<UICardSkillForm, UICardSkillDetailPopupForm, UIBlindboxCardSkillForm, UIUnlockCardSkillRewardForm>(
-        types);
-    AddComponents<UIActiveCardSkillCell, UIInventoryCardSkillCell, UICardSkillGachaCell>(types);
-}
-
-void RegisterTutorial(TypeRegistry& types) {
-    AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
-}
-
-void RegisterMainScreens(TypeRegistry& types) {
-    AddComponents<UIMainForm, UIBattlePrepareForm, UIItemsFlyForm, UISettlementForm, UISettingForm,
-                  UIUnlockUIBattleUpgradeRewardForm, SceneSkeletonAnimManager>(types);
-}
-
-void RegisterDungeons(TypeRegistry& types) {
-    AddComponents<UIDungeonsForm, UIDungeonPrepareForm, UIDungeonRewardForm>(types);
-}
-
-void RegisterDataManagers(TypeRegistry& types) {
-    AddByFullName<Data::Data, Data::DataAssetsPath, Data::DataCard, Data::DataEntity, Data::DataFunction,
-                  Data::DataGuide, Data::DataItem, Data::DataLevel, Data::DataPlayer, Data::DataPoolParam,
-                  Data::DataScene, Data::DataShop, Data::DataSound, Data::DataUI, Data::DataUnit, Data::DataWorkshop>(
-        types);
-}
-
-void RegisterWorkshopAndShop(TypeRegistry& types) {
-    AddComponents<UIBattleUpgradeForm, UIBattleUpgradeAttrCell, UIBattleUpgradeDetailPopupForm>(types);
-    AddComponents<UIShopForm, UIShopItemCell>(types);
-}
-
-void RegisterBattle(TypeRegistry& types) {
-    AddComponents<CameraControl, LevelManager>(types);
-    AddByFullName<ProcedureBase, ProcedureLevel>(types);
-}
-
-void RegisterHeadUpDisplay(TypeRegistry& types) {
+void RegisterScreens(TypeRegistry& types) {
+    AddComponents<UIMainForm, UIBattlePrepareForm, UISettingForm, SceneSkeletonAnimManager>(types);
     AddComponents<UIBattlingForm, UIBattleUnitUpgradeInfoCell, UIBattlePauseForm, UILuckBagAwardForm, UILuckyUnitForm,
                   UILuckyUnitCell, UIChooseUnitForm, UIUnitDetailInfoCell>(types);
+    AddComponents<UISettlementForm, UIItemsFlyForm>(types);
+}
+
+void RegisterProgression(TypeRegistry& types) {
+    AddComponents<UIBattleUpgradeForm, UIBattleUpgradeAttrCell, UIBattleUpgradeDetailPopupForm,
+                  UIUnlockUIBattleUpgradeRewardForm>(types);
+    AddComponents<UICardSkillForm, UIActiveCardSkillCell, UIInventoryCardSkillCell, UICardSkillDetailPopupForm,
+                  UIBlindboxCardSkillForm, UICardSkillGachaCell, UIUnlockCardSkillRewardForm>(types);
+    AddComponents<UIDungeonsForm, UIDungeonPrepareForm, UIDungeonRewardForm>(types);
+    AddComponents<UIShopForm, UIShopItemCell>(types);
+    AddComponents<UIGuideForm, GuideHollowOut, HollowOutRoom>(types);
 }
 
 } // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
+    RegisterCore(types);
+    RegisterData(types);
     RegisterServices(types);
-    RegisterStartup(types);
-    RegisterUpdates(types);
-    RegisterItems(types);
-    RegisterBattleTools(types);
-    RegisterFormComponents(types);
-    RegisterCards(types);
-    RegisterTutorial(types);
-    RegisterMainScreens(types);
-    RegisterDungeons(types);
-    RegisterDataManagers(types);
-    RegisterWorkshopAndShop(types);
     RegisterBattle(types);
-    RegisterHeadUpDisplay(types);
+    RegisterScreens(types);
+    RegisterProgression(types);
 }
 
 } // namespace Orbek

@@ -1,9 +1,11 @@
+#include "progression/cards/Cards.h"
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "engine/ui/Slider.h"
-#include "progression/cards/CardCommon.h"
 #include "progression/cards/UICardSkillDetailPopupForm.h"
 #include "progression/cards/UICardSkillForm.h"
+#include "screens/common/PriceColor.h"
+#include "services/backends/LocalAnalytics.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 #include "support/Journal.h"
@@ -15,7 +17,6 @@
 namespace Orbek {
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
 constexpr EnumUIForm Reveal = EnumUIForm::UIBlindboxStierCardSkillForm;
 
 class CardsTest : public BattleTest {
@@ -47,7 +48,7 @@ protected:
     }
     nlohmann::ordered_json LastReport(std::string_view event) {
         nlohmann::ordered_json last;
-        for (const auto& line : ReadJournal(folder.Path() / "analytics.jsonl"))
+        for (const auto& line : ReadJournal(folder / LocalAnalytics::JournalFile))
             if (line["event"] == event)
                 last = line["properties"];
         return last;
@@ -88,7 +89,7 @@ TEST_F(CardsTest, ASlotCostsExactlyItsPriceAndAShortageLeadsToTheShop) {
     EXPECT_EQ(Profile().gem, 0);
     EXPECT_EQ(TextAt("activeNumText"), "0/2");
     EXPECT_EQ(TextAt("unlockBtn/numText"), " 100");
-    EXPECT_EQ(ColorAt("unlockBtn/numText"), Red);
+    EXPECT_EQ(ColorAt("unlockBtn/numText"), ShortageColor);
 
     Tap("unlockBtn");
     EXPECT_TRUE(IsOpen(EnumUIForm::UIShopForm));
@@ -133,7 +134,7 @@ TEST_F(CardsTest, DrawsCostTheirPriceAndAreSavedBeforeTheReveal) {
     EXPECT_EQ(nlohmann::json::parse(save)["userData"]["gem"], 39);
     ClaimDraw();
     EXPECT_FALSE(IsInteractable("tenBtn"));
-    EXPECT_EQ(ColorAt("tenBtn/numText"), Red);
+    EXPECT_EQ(ColorAt("tenBtn/numText"), ShortageColor);
     EXPECT_EQ(ColorAt("oneBtn/numText"), Color::White());
 
     Tap("oneBtn");
@@ -153,7 +154,7 @@ TEST_F(CardsTest, QualitiesComeSeventyNineFifteenAndFiveTimesInNinetyNine) {
     std::map<Quality, int> byQuality;
     std::map<int, int> byCard;
     for (const int id : UICardSkillForm::CardSkillGacha(990'000)) {
-        ++byQuality[Cards::Table().GetCardData(id)->Rarity];
+        ++byQuality[Data::Cards().GetCardData(id)->Rarity];
         ++byCard[id];
     }
     EXPECT_NEAR(byQuality[Quality::Common], 790'000, 2000);
@@ -249,7 +250,7 @@ TEST_F(CardsTest, FullSlotsOfferANoticeAndARemovalMakesRoom) {
 
 TEST_F(CardsTest, UpgradesTakeTheNextLevelsCopiesUpToTheMaximum) {
     StartWith(0);
-    const int needed = Cards::Table().GetCardLevelData(10)->CardNum;
+    const int needed = Data::Cards().GetCardLevelData(10)->CardNum;
     Give(EnumCard::Power, 9, 2 * needed + 1);
     Give(EnumCard::Health, 9, needed - 1);
     Player().EquipCardSkill(EnumCard::Power);
@@ -301,7 +302,7 @@ TEST_F(CardsTest, ACardCountsInBattleOnceEquippedAndAtItsLevel) {
     Tap(In(EnumCard::Power, "cardSkillBtn"));
     Tap("upgradeBtn");
     Tap("equipBtn");
-    EXPECT_FLOAT_EQ(attackAfterRestart(), plain * Cards::Table().GetCardEffectValue(1, 2));
+    EXPECT_FLOAT_EQ(attackAfterRestart(), plain * Data::Cards().GetCardEffectValue(1, 2));
 }
 
 TEST_F(CardsTest, ABoughtSlotBringsASecondCardIntoBattle) {
@@ -328,10 +329,10 @@ TEST_F(CardsTest, ABoughtSlotBringsASecondCardIntoBattle) {
 TEST_F(CardsTest, EveryCardReadsWholeInBothLanguages) {
     for (const bool chinese : {false, true}) {
         StartWith(0, {.chinese = chinese});
-        for (const Data::CardData* card : Cards::Table().GetAllCardData())
+        for (const Data::CardData* card : Data::Cards().GetAllCardData())
             Give(static_cast<EnumCard>(card->Id), card->MaxLevel(), 0);
         OpenPage();
-        for (const Data::CardData* card : Cards::Table().GetAllCardData()) {
+        for (const Data::CardData* card : Data::Cards().GetAllCardData()) {
             Cards::OpenDetail(card->Id);
             Wait(0.1);
             ExpectEveryTextFits();

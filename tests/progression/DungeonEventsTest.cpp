@@ -1,5 +1,6 @@
 #include "core/assets/LoadCaches.h"
 #include "data/managers/DataLevel.h"
+#include "data/profile/Progress.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "progression/dungeons/DailyEvents.h"
@@ -48,7 +49,7 @@ protected:
         const int redBottles = Profile().redBottleNum;
         const auto slayUntilSecondLevel = [event] {
             KillAll(Enemies());
-            return EventProgress::Of(Profile(), event).level == 2;
+            return Data::Progress::Of(Profile(), event).level == 2;
         };
         ASSERT_TRUE(game->WaitUntil(slayUntilSecondLevel, 120));
         KillAll(Ours());

@@ -1,5 +1,5 @@
 #include "data/balance/NumericalValueUtility.h"
-#include "progression/cards/CardCommon.h"
+#include "progression/cards/Cards.h"
 #include "services/backends/LocalActions.h"
 #include "services/backends/LocalAnalytics.h"
 #include "support/GameTest.h"
@@ -50,7 +50,7 @@ TEST_F(PageReportsTest, TheWorkshopReportsCategoriesAndLevels) {
 }
 
 TEST_F(PageReportsTest, TheCardPageReportsSlotsUpgradesAndDraws) {
-    Cards::Collected(1) = {false, 1, Cards::Table().GetCardLevelData(2)->CardNum};
+    Cards::Collected(1) = {false, 1, Data::Cards().GetCardLevelData(2)->CardNum};
     EXPECT_THAT(
         Reports({"card_skill_toggle", "unlockBtn", "ownedCards/cardSkillBtn", "upgradeBtn", "closeBtn", "oneBtn"}),
         ElementsAre("Open_Label_Page_Event CardSkillToggle", EndsWith(" -50 UnlockCardSkillSlot"),

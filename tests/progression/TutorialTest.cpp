@@ -6,6 +6,7 @@
 #include "playtest/NodePath.h"
 #include "progression/tutorial/GuideHollowOut.h"
 #include "progression/tutorial/HollowOutRoom.h"
+#include "services/backends/LocalAnalytics.h"
 #include "support/BattleTest.h"
 #include "support/Journal.h"
 
@@ -71,7 +72,7 @@ protected:
     /// The steps that the analytics were told of, without repeats.
     std::vector<std::string> ReportedSteps() {
         std::vector<std::string> steps;
-        for (const auto& line : ReadJournal(folder.Path() / "analytics.jsonl"))
+        for (const auto& line : ReadJournal(folder / LocalAnalytics::JournalFile))
             if (line["event"] == "Beginner_Guidance_Event")
                 steps.push_back(line["properties"]["guide_Step_Name"]);
         steps.erase(std::unique(steps.begin(), steps.end()), steps.end());

@@ -1,8 +1,9 @@
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "data/balance/NumericalValueUtility.h"
-#include "data/managers/DataWorkshop.h"
+#include "data/managers/Managers.h"
 #include "progression/workshop/WorkshopDisplay.h"
+#include "screens/common/PriceColor.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int Power = static_cast<int>(EnumWorkshop::Power);
 constexpr int AttackSpeed = static_cast<int>(EnumWorkshop::AttackSpeed);
-constexpr Color Red{1, 0, 0, 1};
 constexpr const char* GiftTaken = R"({"battleCountNum": 1, "unlockRewardInfo": {"1": true}})";
 
 class WorkshopTest : public BattleTest {
@@ -29,7 +29,6 @@ protected:
         Ticks(1);
     }
 
-    static const Data::DataWorkshop& Workshop() { return GameEntry::Data().GetData<Data::DataWorkshop>(); }
     static int Price(int level) { return static_cast<int>(NumericalValueUtility::WorkshopAttrCost(level).ToInt64()); }
     static int Coins() { return static_cast<int>(Profile().coinNum); }
     static int Level(int id) { return Profile().workshopAttributeLevel[id]; }
@@ -67,7 +66,7 @@ TEST_F(WorkshopTest, TheGiftComesOnTheFirstVisitOnlyAndPaysForALevel) {
 
 TEST_F(WorkshopTest, ALevelCostsItsPriceAndEveryRowFollowsTheCoins) {
     Open(Price(1) - 1);
-    EXPECT_EQ(ColorAt("price[0]"), Red);
+    EXPECT_EQ(ColorAt("price[0]"), ShortageColor);
     game->Tap("attribute_upgrade_btn");
     EXPECT_EQ(Level(Power), 0);
 
@@ -79,7 +78,7 @@ TEST_F(WorkshopTest, ALevelCostsItsPriceAndEveryRowFollowsTheCoins) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(TextAt("attribute_bonus"), promised);
     EXPECT_EQ(TextAt("price[0]"), std::to_string(Price(2)));
-    EXPECT_EQ(ColorAt("price[1]"), Red);
+    EXPECT_EQ(ColorAt("price[1]"), ShortageColor);
     EXPECT_FALSE(IsInteractable("attribute_upgrade_btn[1]"));
 }
 
@@ -91,7 +90,7 @@ TEST_F(WorkshopTest, HoldingBuysUntilTheCoinsRunShortOrTheMaximumIsReached) {
 
     Give(1'000'000'000);
     game->Hold(Playtest::CenterOf("attribute_upgrade_btn[1]"), 15);
-    EXPECT_EQ(Level(AttackSpeed), Workshop().GetWorkshopData(AttackSpeed)->ValueMaxLevel);
+    EXPECT_EQ(Level(AttackSpeed), Data::Workshop().GetWorkshopData(AttackSpeed)->ValueMaxLevel);
     EXPECT_EQ(TextAt("UIBattleUpgradeAttrCell[1]/max_text"), "MAX");
     EXPECT_FALSE(IsShown("UIBattleUpgradeAttrCell[1]/price_info"));
     EXPECT_FALSE(IsInteractable("attribute_upgrade_btn[1]"));
@@ -99,10 +98,10 @@ TEST_F(WorkshopTest, HoldingBuysUntilTheCoinsRunShortOrTheMaximumIsReached) {
 
 TEST_F(WorkshopTest, AGroupCostsItsPriceAndAddsItsRowsInOrder) {
     Open(0);
-    const Data::WorkshopGroupData& group = *Workshop().GetWorkshopGroupData(WorkshopCategory::Attack, 1);
+    const Data::WorkshopGroupData& group = *Data::Workshop().GetWorkshopGroupData(WorkshopCategory::Attack, 1);
     Give(static_cast<int>(group.Cost) - 1);
     EXPECT_FALSE(IsInteractable("unlock_btn"));
-    EXPECT_EQ(ColorAt("unlock_price"), Red);
+    EXPECT_EQ(ColorAt("unlock_price"), ShortageColor);
 
     Give(1);
     Tap("unlock_btn");
@@ -113,7 +112,7 @@ TEST_F(WorkshopTest, AGroupCostsItsPriceAndAddsItsRowsInOrder) {
 
 TEST_F(WorkshopTest, ALockedFirstGroupLeavesOnlyTheOffer) {
     Open(0);
-    Profile().workshopGroups[Workshop().GetWorkshopGroupData(WorkshopCategory::Defense, -1)->Id] = false;
+    Profile().workshopGroups[Data::Workshop().GetWorkshopGroupData(WorkshopCategory::Defense, -1)->Id] = false;
     Tap("defense_toggle");
     EXPECT_TRUE(RowTitles().empty());
     EXPECT_EQ(TextAt("preview_text"), "Health");
@@ -140,7 +139,7 @@ TEST_F(WorkshopTest, PurchasesSurviveARestartAndStrengthenTheNextBattlesUnits) {
     Wait(0.5);
     const BattlingUnit& after = Ours().Snapshot().front()->UnitData();
     const auto firstLevel = [](EnumWorkshop id) {
-        return Workshop().GetWorkshopData(static_cast<int>(id))->ValueAt(1);
+        return Data::Workshop().GetWorkshopData(static_cast<int>(id))->ValueAt(1);
     };
     EXPECT_FLOAT_EQ(after.Attack, before.Attack * firstLevel(EnumWorkshop::Power));
     EXPECT_FLOAT_EQ(after.MaxHealth, before.MaxHealth * firstLevel(EnumWorkshop::Health));
@@ -181,7 +180,7 @@ TEST_F(WorkshopTest, EveryAttributeCanBeUnlockedReadAndBoughtInBothLanguages) {
                 Tap("closeBtn");
             }
         }
-        for (const Data::WorkshopData* attribute : Workshop().GetAllWorkshopData()) {
+        for (const Data::WorkshopData* attribute : Data::Workshop().GetAllWorkshopData()) {
             EXPECT_EQ(Level(attribute->Id), 1) << attribute->EnumName;
             EXPECT_TRUE(WorkshopDisplay::Icon(*attribute)) << attribute->EnumName;
         }

@@ -1,5 +1,5 @@
 #include "data/managers/DataUI.h"
-#include "data/profile/Managers.h"
+#include "data/managers/Managers.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UISystem.h"

@@ -1,7 +1,9 @@
 #include "battle/level/LevelControl.h"
 
-#include "battle/effects/CardEffects.h"
 #include "battle/effects/EffectRecords.h"
+#include "battle/effects/EntityDataBallisticObject.h"
+#include "battle/effects/EntityDeathRay.h"
+#include "battle/effects/EntityInferno.h"
 #include "battle/effects/VisualEffects.h"
 
 namespace Orbek {

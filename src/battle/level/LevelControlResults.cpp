@@ -9,6 +9,7 @@
 #include "core/startup/GameEntry.h"
 #include "data/balance/NumericalValueUtility.h"
 #include "data/profile/DataPlayer.h"
+#include "data/profile/Progress.h"
 #include "engine/tween/Tween.h"
 #include "services/analytics/TDTracking.h"
 
@@ -18,39 +19,6 @@ namespace {
 /// Real seconds between the last kill of a dungeon level and the next level.
 constexpr float DungeonWinDelay = 1;
 constexpr Vec2 RewardDropPoint{0, 0};
-
-/// How far the profile has come on the main line or in one of the events. A tier of the main line is an episode.
-struct Progress {
-    int& level;
-    int& highestTier;
-    /// Within the highest tier.
-    int& highestLevel;
-
-    static Progress Of(Data::UserData& profile, LevelType type) {
-        if (type == LevelType::Dungeon)
-            return {profile.currentDungeonEventLevel, profile.currentDungeonEventTier,
-                    profile.currentDungeonEventHighestLevel};
-        if (type == LevelType::Boss)
-            return {profile.currentBossEventLevel, profile.currentBossEventTier, profile.currentBossEventHighestLevel};
-        return {profile.currentEpisodeLevel, profile.currentHighestEpisode, profile.currentEpisodeHighestLevel};
-    }
-
-    /// Records the win of the run's level and moves both the run and the profile on to the next.
-    void PassLevel(int runTier, int& runLevel) const {
-        if (runTier >= highestTier)
-            highestLevel = std::max(highestLevel, runLevel);
-        level = ++runLevel;
-    }
-
-    /// The same for the last level of a tier.
-    void PassTier(int& runTier, int& runLevel) const {
-        if (++runTier > highestTier) {
-            highestTier = runTier;
-            highestLevel = 1;
-        }
-        level = runLevel = 1;
-    }
-};
 
 } // namespace
 
@@ -98,7 +66,7 @@ void LevelControl::UpdateMainLineLevelData() {
     LevelBattlingData& run = levelBattlingData;
     int& episode = levelInitData.currentMainLineEpisode;
     int& level = levelInitData.currentMainLineEpisodeLevel;
-    const Progress progress = Progress::Of(dataPlayer.userData, LevelType::MainLine);
+    const auto progress = Data::Progress::Of(dataPlayer.userData, LevelType::MainLine);
     EventPool& event = GameEntry::Event();
 
     CheckIfFreeUpgradeUnit();
@@ -180,12 +148,12 @@ void LevelControl::WinEventLevel() {
     const std::string name = isBoss ? "Boss" : "Dungeon";
     int& tier = levelInitData.currentSpecialLevelTier;
     int& level = levelInitData.currentSpecialLevel;
-    const Progress progress = Progress::Of(dataPlayer.userData, type);
+    const auto progress = Data::Progress::Of(dataPlayer.userData, type);
     const EventReward reward = LevelRewards::GetEventReward(type, level, tier);
     EventPool& event = GameEntry::Event();
 
     ReportPassedLevel(level, tier, name);
-    if (level >= (isBoss ? Data::LevelsPerBossTier : Data::LevelsPerDungeonTier)) {
+    if (level >= Data::LevelsPerTier(type)) {
         EndRun();
         OpenDungeonLevelSettlementForm(true, reward);
         progress.PassTier(tier, level);

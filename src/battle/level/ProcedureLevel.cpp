@@ -6,8 +6,9 @@
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/ProcedureLoadingScene.h"
+#include "core/startup/StartupKeys.h"
 #include "core/startup/UIUpdateResourceForm.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -65,7 +66,7 @@ void ProcedureLevel::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float 
 }
 
 void ProcedureLevel::OnLeave(ProcedureOwner&, bool) {
-    GameEntry::Data().GetData<Data::DataPlayer>().SaveData();
+    Player().SaveData();
     events.UnSubscribeAll();
     if (!levelControl)
         return;
@@ -81,7 +82,7 @@ LevelControl* ProcedureLevel::CurrentLevelControl() {
 
 void ProcedureLevel::OnChangeScene(const ChangeSceneEventArgs& e) {
     changeScene = true;
-    procedureOwner->SetData("NextSceneId", e.SceneId);
+    procedureOwner->SetData(ProcedureKey::NextSceneId, e.SceneId);
 }
 
 void ProcedureLevel::OnChangeBattleState(const ChangeBattleStateEventArgs& e) {

@@ -3,7 +3,7 @@
 #include "battle/level/LevelControl.h"
 #include "battle/units/BattlingUnit.h"
 #include "core/assets/LoadCaches.h"
-#include "data/managers/DataLevel.h"
+#include "data/tables/GameRows.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Orbek {

@@ -1,8 +1,11 @@
 #include "battle/units/EntityDataUnit.h"
 
 #include "battle/units/EntityBrick.h"
-#include "battle/units/SpinningUnits.h"
-#include "battle/units/StrikingUnits.h"
+#include "battle/units/EntityUnitArcher.h"
+#include "battle/units/EntityUnitBlade.h"
+#include "battle/units/EntityUnitHealer.h"
+#include "battle/units/EntityUnitPendulum.h"
+#include "battle/units/EntityUnitWarrior.h"
 
 namespace Orbek {
 namespace {

@@ -1,4 +1,5 @@
 #include "battle/effects/EffectRecords.h"
+#include "battle/effects/EntityDataBallisticObject.h"
 #include "battle/level/LevelControl.h"
 #include "battle/units/BattlingUnit.h"
 #include "battle/units/EntityUnitLogicBase.h"

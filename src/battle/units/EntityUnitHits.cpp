@@ -1,8 +1,10 @@
-#include "battle/effects/CardEffects.h"
-#include "battle/effects/Projectiles.h"
+#include "battle/effects/EntityBallisticObject.h"
+#include "battle/effects/EntityDeathRay.h"
+#include "battle/effects/EntityInferno.h"
 #include "battle/level/LevelControl.h"
 #include "battle/units/BattlingUnit.h"
-#include "battle/units/SpinningUnits.h"
+#include "battle/units/EntityUnitBlade.h"
+#include "battle/units/EntityUnitPendulum.h"
 #include "core/events/BattleEvents.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
@@ -18,8 +20,6 @@ namespace {
 
 constexpr float KnockBackForce = 250;
 constexpr float DeathDelay = 0.02f;
-/// The permanent x3 and x2 that every profile has.
-constexpr float PermanentCoinFactor = 3 * 2;
 constexpr Effect Unchanged{1, EnumEffectCalculateType::Multi};
 
 /// The entity that a trigger with this tag is part of; null for any other trigger.
@@ -169,7 +169,7 @@ void EntityUnitLogicBase::DropCoins(bool dieWithCritical) {
     const LevelBattlingData& run = Level().levelBattlingData;
     float coins = WithBonus(1, run.workshopEffect, EnumEffectType::CoinsPerKill) *
                   NumericalValueUtility::EpisodeCrown(Level().levelInitData.currentMainLineEpisode) *
-                  WithBonus(1, run.cardEffect, EnumEffectType::AllCoin) * PermanentCoinFactor;
+                  WithBonus(1, run.cardEffect, EnumEffectType::AllCoin) * NumericalValueUtility::PackCoinFactor;
     const float extraShare = dieWithCritical ? WithBonus(0, run.cardEffect, EnumEffectType::CriticalCoin, {}) / 100 : 0;
     if (extraShare != 0) {
         Level().CreateCoinDropEntity(Position(), BIorF(coins * extraShare));

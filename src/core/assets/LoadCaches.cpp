@@ -28,13 +28,11 @@ AssetCache<FontMaterial> dicFontMaterial(AssetUtility::GetFontMaterialAsset);
 } // namespace
 
 void SpriteLoadManage::LoadDefaultAtlas() {
-    for (const char* name : DefaultAtlases) {
+    for (const char* name : DefaultAtlases)
         LoadAtlas(name);
-    }
     // Only templates refer to these. Their pages are decoded now, or the first battle would begin with a hitch.
-    for (const char* name : {"Effects", "Fighters"}) {
+    for (const char* name : {"Effects", "Fighters"})
         Assets::Load<SpriteAtlas>(AssetUtility::GetUIAtlasAsset(name));
-    }
 }
 
 void SpriteLoadManage::LoadAtlas(std::string_view atlasName, LoadCallback<SpriteAtlas> callback) {
@@ -79,12 +77,10 @@ void PrefabLoadManage::LoadDefaultPrefab() {
 }
 
 void PrefabLoadManage::LoadAllPrefabInDirectory(std::string_view directoryName) {
-    if (directoryName != "BattleBg") {
+    if (directoryName != "BattleBg")
         return;
-    }
-    for (int number = 1; number <= BattleBackgroundCount; ++number) {
+    for (int number = 1; number <= BattleBackgroundCount; ++number)
         LoadPrefab(fmt::format("BattleBg/bg_{0}", number));
-    }
 }
 
 void PrefabLoadManage::LoadPrefab(std::string_view name, LoadCallback<ObjectTemplate> callback) {
@@ -120,14 +116,11 @@ const SkeletonData* SkeletonLoadManage::SKData(std::string_view assetName) {
 }
 
 void FontLoadManage::LoadDefaultFontAndMaterial() {
-    for (const LocalFont& font : localFontList) {
-        if (font.Group == LocalFont::Plain) {
+    for (const LocalFont& font : localFontList)
+        if (font.Group == LocalFont::Plain)
             LoadFont(font.fontName);
-        }
-    }
-    for (const LocalFont& font : localFontList) {
+    for (const LocalFont& font : localFontList)
         LoadMaterial(font.MaterialName);
-    }
 }
 
 void FontLoadManage::LoadFont(std::string_view fontName, LoadCallback<Font> callback) {

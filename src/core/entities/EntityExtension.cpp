@@ -31,9 +31,8 @@ void ShowEntity(int serialId, int entityId, EntityLogicType logicType, std::uniq
     }
     const Data::EntityGroupData& group = row->EntityGroupData;
     EntityManager& entities = GameEntry::Entity();
-    if (!entities.HasEntityGroup(group.Name)) {
+    if (!entities.HasEntityGroup(group.Name))
         entities.AddEntityGroup(group.Name, ToPoolParams(group.PoolParamData));
-    }
     entities.ShowEntity(serialId, logicType, row->AssetPath, group.Name, std::move(userData), AssetPriority::Entity);
 }
 

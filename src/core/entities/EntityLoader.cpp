@@ -23,14 +23,12 @@ int EntityLoader::ShowEntity(int entityId, EntityLogicType logicType, Callback o
 void EntityLoader::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& e) {
     const auto request = dicCallback.extract(e.EntityId);
     EntityLogic* entity = GameEntry::Entity().GetEntity(e.EntityId);
-    if (!entity) {
+    if (!entity)
         return;
-    }
     if (request) {
         dicSerial2Entity.try_emplace(e.EntityId, *entity, entity->WhileShown());
-        if (request.mapped()) {
+        if (request.mapped())
             request.mapped()(*entity);
-        }
         return;
     }
     try {
@@ -41,9 +39,8 @@ void EntityLoader::OnShowEntitySuccess(const ShowEntitySuccessEventArgs& e) {
 }
 
 void EntityLoader::OnShowEntityFail(const ShowEntityFailureEventArgs& e) {
-    if (dicCallback.erase(e.EntityId) > 0) {
+    if (dicCallback.erase(e.EntityId) > 0)
         Log::Warning("{0} Show entity failure with error message '{1}'.", owner, e.ErrorMessage);
-    }
 }
 
 void EntityLoader::HideEntity(int serialId) {
@@ -54,26 +51,22 @@ void EntityLoader::HideEntity(int serialId) {
         Log::Info("Can find entity('serial id:{0}') ", serialId);
         return;
     }
-    for (EntityLogic* child : std::vector(entity->ChildEntities())) {
-        if (dicSerial2Entity.contains(child->Id())) {
+    for (EntityLogic* child : std::vector(entity->ChildEntities()))
+        if (dicSerial2Entity.contains(child->Id()))
             HideEntity(child);
-        } else {
+        else
             GameEntry::Entity().DetachEntity(*child);
-        }
-    }
     GameEntry::Entity().HideEntity(serialId);
 }
 
 void EntityLoader::HideEntity(const EntityLogic* entity) {
-    if (entity) {
+    if (entity)
         HideEntity(entity->Id());
-    }
 }
 
 void EntityLoader::HideAllEntity() {
-    while (!dicSerial2Entity.empty()) {
+    while (!dicSerial2Entity.empty())
         HideEntity(dicSerial2Entity.begin()->first);
-    }
     dicCallback.clear();
 }
 
@@ -85,11 +78,9 @@ EntityLogic* EntityLoader::GetEntity(int serialId) const {
 std::vector<EntityLogic*> EntityLoader::GetAllEntities() const {
     std::vector<EntityLogic*> all;
     all.reserve(dicSerial2Entity.size());
-    for (const auto& [serialId, entity] : dicSerial2Entity) {
-        if (entity) {
+    for (const auto& [serialId, entity] : dicSerial2Entity)
+        if (entity)
             all.push_back(entity.Get());
-        }
-    }
     return all;
 }
 

@@ -7,9 +7,8 @@
 namespace Orbek {
 
 void EventSubscriber::RequireHandler(bool isValid) {
-    if (!isValid) {
+    if (!isValid)
         throw FrameworkException("Event handler is invalid.");
-    }
 }
 
 void EventSubscriber::Subscribe(const EventHandler& handler) {
@@ -18,18 +17,15 @@ void EventSubscriber::Subscribe(const EventHandler& handler) {
 }
 
 void EventSubscriber::UnSubscribe(const EventHandler& handler) {
-    if (std::erase(handlers, handler) == 0) {
+    if (std::erase(handlers, handler) == 0)
         throw FrameworkException("Event '{0}' not exists specified handler.", handler.EventId());
-    }
     GameEntry::Event().Unsubscribe(handler);
 }
 
 void EventSubscriber::UnSubscribeAll() {
-    if (Framework::Exists()) {
-        for (const EventHandler& handler : handlers) {
+    if (Framework::Exists())
+        for (const EventHandler& handler : handlers)
             GameEntry::Event().Unsubscribe(handler);
-        }
-    }
     handlers.clear();
 }
 

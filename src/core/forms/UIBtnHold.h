@@ -12,6 +12,9 @@ class Button;
 /// Repeats an action while its button is held down. The button's own click still comes when it is let go.
 class UIBtnHold : public Component, public PressListener {
 public:
+    /// The pace at which a held button buys upgrades.
+    static constexpr float RepeatSeconds = 0.1f;
+
     /// `duration` is the time between two repeats.
     void SetHoldBtn(std::function<void()> action, float duration);
 
@@ -27,7 +30,7 @@ protected:
 private:
     Button* btn = nullptr;
     std::function<void()> holdAction;
-    float setHoldDuration = 0.1f;
+    float setHoldDuration = RepeatSeconds;
     float preHoldTime = 0.5f;
     float currentPreHoldTime = 0.5f;
     float currentDuration = 0.0f;

@@ -9,11 +9,9 @@
 namespace Orbek {
 
 void DataComponent::Configure(const Properties& properties) {
-    if (const nlohmann::json* items = properties.Raw("dataItems")) {
-        for (const nlohmann::json& item : *items) {
+    if (const nlohmann::json* items = properties.Raw("dataItems"))
+        for (const nlohmann::json& item : *items)
             dataItems.push_back({item.value("enable", true), item.value("dataTypeName", "")});
-        }
-    }
 }
 
 void DataComponent::OnStart() {
@@ -30,9 +28,8 @@ void DataComponent::OnStart() {
             return;
         }
     }
-    for (auto& manager : managers) {
+    for (auto& manager : managers)
         AddData(std::move(manager));
-    }
     InitAllData();
 }
 

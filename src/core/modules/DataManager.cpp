@@ -5,24 +5,21 @@
 namespace Orbek {
 
 Data::Data* DataManager::GetData(std::string_view name) const {
-    if (name.empty()) {
+    if (name.empty())
         throw FrameworkException("Param data name invaild.");
-    }
     return Find(name);
 }
 
 std::vector<Data::Data*> DataManager::GetAllData() const {
     std::vector<Data::Data*> all;
-    for (const DataInfo& entry : entries) {
+    for (const DataInfo& entry : entries)
         all.push_back(entry.data.get());
-    }
     return all;
 }
 
 Data::Data& DataManager::AddData(std::unique_ptr<Data::Data> data, int priority) {
-    if (!data) {
+    if (!data)
         throw FrameworkException("Can not add null data");
-    }
     Data::Data& added = *data;
     const std::type_info& type = typeid(added);
     RequireAbsent(type);
@@ -32,18 +29,16 @@ Data::Data& DataManager::AddData(std::unique_ptr<Data::Data> data, int priority)
 }
 
 void DataManager::RemoveData(Data::Data& data) {
-    if (&Get(typeid(data)) != &data) {
+    if (&Get(typeid(data)) != &data)
         throw FrameworkException("Data '{0}' is not the same instance.", data.Name());
-    }
     data.Unload();
     data.Shutdown();
     std::erase_if(entries, [&](const DataInfo& entry) { return entry.data.get() == &data; });
 }
 
 void DataManager::Shutdown() {
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
         entry->data->Shutdown();
-    }
     entries.clear();
 }
 
@@ -60,22 +55,19 @@ Data::Data* DataManager::Find(std::string_view name) const {
 
 Data::Data& DataManager::Get(const std::type_info& type) const {
     Data::Data* data = Find(type);
-    if (!data) {
+    if (!data)
         throw FrameworkException("Data Type '{0}' is not exist.", FullTypeName(type));
-    }
     return *data;
 }
 
 void DataManager::RequireAbsent(const std::type_info& type) const {
-    if (Find(type)) {
+    if (Find(type))
         throw FrameworkException("Data Type '{0}' is already exist.", FullTypeName(type));
-    }
 }
 
 void DataManager::ForEach(void (Data::Data::*phase)()) {
-    for (const DataInfo& entry : entries) {
+    for (const DataInfo& entry : entries)
         (*entry.data.*phase)();
-    }
 }
 
 } // namespace Orbek

@@ -33,18 +33,16 @@ PlaySoundParams ToPlayParams(const Data::SoundPlayParamData& row) {
 } // namespace
 
 std::optional<int> PlaySound(int soundId, const EntityLogic* bindingEntity) {
-    if (soundId == static_cast<int>(EnumSound::None)) {
+    if (soundId == static_cast<int>(EnumSound::None))
         return std::nullopt;
-    }
     const Data::SoundData* sound = GameEntry::Data().GetData<Data::DataSound>().GetSoundDataBySoundId(soundId);
     if (!sound) {
         Log::Warning("Can not load sound '{0}' from data table.", soundId);
         return std::nullopt;
     }
     PlaySoundParams params = ToPlayParams(sound->SoundPlayParam);
-    if (bindingEntity) {
+    if (bindingEntity)
         params.source = {bindingEntity->GetNode(), bindingEntity->WhileShown()};
-    }
     return GameEntry::Sound().PlaySound(sound->AssetPath, sound->SoundGroupData.Name, params);
 }
 
@@ -57,18 +55,16 @@ void StopSound(int serialId) {
 }
 
 std::optional<int> PlayMusic(EnumSound music) {
-    if (music == EnumSound::None) {
+    if (music == EnumSound::None)
         return std::nullopt;
-    }
     StopMusic();
     s_MusicSerialId = PlaySound(music);
     return s_MusicSerialId;
 }
 
 void StopMusic() {
-    if (const auto playing = std::exchange(s_MusicSerialId, std::nullopt)) {
+    if (const auto playing = std::exchange(s_MusicSerialId, std::nullopt))
         StopSound(*playing);
-    }
 }
 
 void SetVolume(std::string_view soundGroupName, float volume) {

@@ -44,9 +44,8 @@ void BuiltinDataComponent::LoadTemplates() {
 }
 
 void BuiltinDataComponent::OnCreate() {
-    if (GameEntry::Resource().Mode() == ResourceMode::Updatable) {
+    if (GameEntry::Resource().Mode() == ResourceMode::Updatable)
         GameEntry::Resource().Updater().FilesReplaced.Connect(WhileAlive(), [this] { OnFilesReplaced(); });
-    }
 }
 
 void BuiltinDataComponent::OnFilesReplaced() {
@@ -62,9 +61,8 @@ void BuiltinDataComponent::InitBuildInfo() {
         return;
     }
     m_BuildInfo = GameJsonHelper::ToObject<Orbek::BuildInfo>(text);
-    if (!m_BuildInfo) {
+    if (!m_BuildInfo)
         Log::Warning("Parse build info failure.");
-    }
 }
 
 void BuiltinDataComponent::InitDefaultDictionary() {
@@ -74,11 +72,10 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 
 void BuiltinDataComponent::ReadDictionary() const {
     const std::string text = ReadText(AssetUtility::GetDictionaryAsset(defaultDictionaryName, false));
-    if (text.empty()) {
+    if (text.empty())
         Log::Info("Default dictionary can not be found or empty.");
-    } else if (!GameEntry::Localization().ParseData(text)) {
+    else if (!GameEntry::Localization().ParseData(text))
         Log::Warning("Parse default dictionary failure.");
-    }
 }
 
 } // namespace Orbek

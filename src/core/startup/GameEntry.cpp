@@ -41,9 +41,8 @@ WebRequestManager& GameEntry::WebRequest() { return Base().webRequest; }
 void GameEntry::Configure(const Properties& properties) {
     properties.Read("procedures", procedureNames);
     properties.Read("entranceProcedure", entranceProcedure);
-    if (Node* uiRoot = properties.FindNode("uiRoot")) {
+    if (Node* uiRoot = properties.FindNode("uiRoot"))
         UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
-    }
 }
 
 void GameEntry::OnCreate() {
@@ -59,16 +58,13 @@ void GameEntry::InitCustomComponents() {
 
 void GameEntry::OnStart() {
     std::vector<std::unique_ptr<ProcedureBase>> procedures;
-    for (const std::string& name : procedureNames) {
-        if (auto procedure = TypeRegistry::Create<ProcedureBase>(name)) {
+    for (const std::string& name : procedureNames)
+        if (auto procedure = TypeRegistry::Create<ProcedureBase>(name))
             procedures.push_back(std::move(procedure));
-        } else {
+        else
             Log::Error("Can not find procedure type '{0}'.", name);
-        }
-    }
-    if (!entranceProcedure.empty()) {
+    if (!entranceProcedure.empty())
         Procedure().Start(std::move(procedures), entranceProcedure);
-    }
 }
 
 void GameEntry::OnDestroy() {

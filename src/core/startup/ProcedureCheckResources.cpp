@@ -35,9 +35,8 @@ void ProcedureCheckResources::OnCheckResourcesComplete() {
 }
 
 void ProcedureCheckResources::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (!m_CheckResourcesComplete) {
+    if (!m_CheckResourcesComplete)
         return;
-    }
     if (m_NeedUpdateResources) {
         owner.SetData(ProcedureKey::UpdateResourceCount, m_UpdateResourceCount);
         owner.ChangeState<ProcedureUpdateResources>();

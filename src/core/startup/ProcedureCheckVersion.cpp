@@ -52,9 +52,8 @@ void ProcedureCheckVersion::OnEnter(ProcedureOwner&) {
 }
 
 void ProcedureCheckVersion::OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) {
-    if (e.UserData != this) {
+    if (e.UserData != this)
         return;
-    }
     m_VersionInfo = GameJsonHelper::ToObject<VersionInfo>(e.ResponseBytes);
     if (!m_VersionInfo) {
         Log::Error("Parse VersionInfo failure.");
@@ -80,12 +79,10 @@ void ProcedureCheckVersion::OnWebRequestFailure(const WebRequestFailureEventArgs
 }
 
 void ProcedureCheckVersion::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (!m_CheckVersionComplete) {
+    if (!m_CheckVersionComplete)
         return;
-    }
-    if (!m_NeedUpdateVersion) {
+    if (!m_NeedUpdateVersion)
         return owner.ChangeState<ProcedureCheckResources>();
-    }
     owner.SetData(ProcedureKey::VersionListLength, m_VersionInfo->VersionListLength);
     owner.SetData(ProcedureKey::VersionListHashCode, m_VersionInfo->VersionListHashCode);
     owner.SetData(ProcedureKey::VersionListZipLength, m_VersionInfo->VersionListZipLength);

@@ -16,9 +16,8 @@ void ProcedureInitResources::OnEnter(ProcedureOwner&) {
 }
 
 void ProcedureInitResources::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (initResourceComplete) {
+    if (initResourceComplete)
         owner.ChangeState<ProcedurePreload>();
-    }
 }
 
 } // namespace Orbek

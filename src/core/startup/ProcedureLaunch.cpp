@@ -39,9 +39,8 @@ void ProcedureLaunch::InitLanguageSettings() const {
 }
 
 void ProcedureLaunch::InitCurrentVariant() {
-    if (GameEntry::Base().EditorResourceMode()) {
+    if (GameEntry::Base().EditorResourceMode())
         return;
-    }
     const char* variant = VariantOf(GameEntry::Localization().Language());
     GameEntry::Resource().SetCurrentVariant(variant);
     Log::Info("Init current variant complete.current variant :{0}.", variant);
@@ -50,9 +49,8 @@ void ProcedureLaunch::InitCurrentVariant() {
 void ProcedureLaunch::OnEnter(ProcedureOwner&) {
     BuiltinDataComponent& builtinData = GameEntry::BuiltinData();
     builtinData.InitBuildInfo();
-    if (const ObjectTemplate* loadingScreen = builtinData.UpdateResourceFormTemplate()) {
+    if (const ObjectTemplate* loadingScreen = builtinData.UpdateResourceFormTemplate())
         loadingScreen->Instantiate();
-    }
     InitLanguageSettings();
     InitCurrentVariant();
     builtinData.InitDefaultDictionary();

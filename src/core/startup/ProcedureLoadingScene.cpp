@@ -13,9 +13,8 @@ namespace Orbek {
 namespace {
 
 void ShowFailure() {
-    if (UIUpdateResourceForm* loadingScreen = UIUpdateResourceForm::Find()) {
+    if (UIUpdateResourceForm* loadingScreen = UIUpdateResourceForm::Find())
         loadingScreen->ShowFailure();
-    }
 }
 
 } // namespace
@@ -41,9 +40,8 @@ void ProcedureLoadingScene::OnEnter(ProcedureOwner& owner) {
 }
 
 void ProcedureLoadingScene::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (!loadSceneCompleted) {
+    if (!loadSceneCompleted)
         return;
-    }
     if (ProcedureBase* next = owner.FindState(fmt::format("Orbek.{0}", sceneData->Procedure))) {
         owner.ChangeState(*next);
         return;
@@ -66,15 +64,13 @@ void ProcedureLoadingScene::OnLoadSceneSuccess(const LoadSceneSuccessEventArgs& 
 }
 
 void ProcedureLoadingScene::OnLoadSceneFailure(const LoadSceneFailureEventArgs& e) {
-    if (e.UserData == this) {
+    if (e.UserData == this)
         Log::Error("Load scene '{0}' failure, error message '{1}'.", e.SceneAssetName, e.ErrorMessage);
-    }
 }
 
 void ProcedureLoadingScene::OnLoadSceneUpdate(const LoadSceneUpdateEventArgs& e) {
-    if (e.UserData == this) {
+    if (e.UserData == this)
         Log::Info("Load scene '{0}' update, progress '{1:.2f}%'.", e.SceneAssetName, e.Progress * 100.0f);
-    }
 }
 
 void ProcedureLoadingScene::OnLoadSceneDependencyAsset(const LoadSceneDependencyAssetEventArgs& e) {

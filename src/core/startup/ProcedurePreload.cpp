@@ -30,25 +30,22 @@ std::vector<Data::DataBase*> AllDataManagers() {
     std::vector<Data::DataBase*> managers;
     for (Data::Data* data : GameEntry::Data().GetAllData()) {
         managers.push_back(dynamic_cast<Data::DataBase*>(data));
-        if (!managers.back()) {
+        if (!managers.back())
             throw FrameworkException("Data {0} is not derive form DataBase", data->Name());
-        }
     }
     return managers;
 }
 
 void AddUIGroups() {
-    for (const Data::UIGroupData* group : GameEntry::Data().GetData<Data::DataUI>().GetAllUIGroupData()) {
+    for (const Data::UIGroupData* group : GameEntry::Data().GetData<Data::DataUI>().GetAllUIGroupData())
         GameEntry::UI().AddUIGroup(group->Name, group->Depth);
-    }
 }
 
 void AddItemGroups() {
     for (const Data::ItemGroupData* group : GameEntry::Data().GetData<Data::DataItem>().GetAllItemGroupData()) {
         const DRPoolParam* pool = group->PoolParamData;
-        if (!pool) {
+        if (!pool)
             throw FrameworkException("Item group '{0}' has no pool parameters.", group->Name);
-        }
         GameEntry::Item().AddItemGroup(group->Name, pool->InstanceAutoReleaseInterval, pool->InstanceCapacity,
                                        pool->InstanceExpireTime, pool->InstancePriority);
     }
@@ -115,15 +112,13 @@ void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) 
 }
 
 void ProcedurePreload::OnLoadConfigFailure(const LoadConfigFailureEventArgs& e) {
-    if (e.UserData == this) {
+    if (e.UserData == this)
         Log::Error("Can not load config '{0}' from '{0}' with error message '{1}'.", e.ConfigAssetName, e.ErrorMessage);
-    }
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float) {
-    if (failed || !IsEverythingLoaded()) {
+    if (failed || !IsEverythingLoaded())
         return;
-    }
     if (!GameEntry::Setting().GetBool(SettingKey::Agreement)) {
         ShowAgreementForm();
         return;
@@ -155,26 +150,22 @@ bool ProcedurePreload::IsEverythingLoaded() const {
 }
 
 void ProcedurePreload::ShowAgreementForm() {
-    if (m_UIAgreementForm) {
+    if (m_UIAgreementForm)
         return;
-    }
-    if (const ObjectTemplate* form = GameEntry::BuiltinData().AgreementFormTemplate()) {
+    if (const ObjectTemplate* form = GameEntry::BuiltinData().AgreementFormTemplate())
         m_UIAgreementForm = form->Instantiate();
-    } else {
+    else
         Fail();
-    }
 }
 
 void ProcedurePreload::DestroyAgreementForm() {
-    if (m_UIAgreementForm) {
+    if (m_UIAgreementForm)
         m_UIAgreementForm->Destroy();
-    }
 }
 
 void ProcedurePreload::SetProgress(float progress) const {
-    if (m_UpdateResourceForm) {
+    if (m_UpdateResourceForm)
         m_UpdateResourceForm->SetProgress(progress);
-    }
 }
 
 void ProcedurePreload::HandOver(ProcedureOwner& owner) {
@@ -193,9 +184,8 @@ void ProcedurePreload::HandOver(ProcedureOwner& owner) {
 
 void ProcedurePreload::Fail() {
     failed = true;
-    if (m_UpdateResourceForm) {
+    if (m_UpdateResourceForm)
         m_UpdateResourceForm->ShowFailure();
-    }
 }
 
 } // namespace Orbek

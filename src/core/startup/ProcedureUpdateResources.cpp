@@ -35,9 +35,8 @@ void ProcedureUpdateResources::OnEnter(ProcedureOwner& owner) {
 }
 
 void ProcedureUpdateResources::StartUpdateResources() {
-    if (const ObjectTemplate* form = GameEntry::BuiltinData().UpdateResourceFormTemplate()) {
+    if (const ObjectTemplate* form = GameEntry::BuiltinData().UpdateResourceFormTemplate())
         m_UpdateResourceForm = form->Instantiate().GetComponent<UIUpdateResourceForm>();
-    }
     TDTracking::Instance().GameStartLoad(Clock::Now());
     Log::Info("Start update resources...");
     GameEntry::Resource().Updater().UpdateResources(StartupResourceGroup,
@@ -109,21 +108,18 @@ void ProcedureUpdateResources::RefreshProgress() const {
         received += download.Length;
         total += download.TotalZipLength;
     }
-    if (m_UpdateResourceForm) {
+    if (m_UpdateResourceForm)
         m_UpdateResourceForm->SetProgress(total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0.0f);
-    }
 }
 
 void ProcedureUpdateResources::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (m_UpdateResourcesComplete) {
+    if (m_UpdateResourcesComplete)
         owner.ChangeState<ProcedurePreload>();
-    }
 }
 
 void ProcedureUpdateResources::OnLeave(ProcedureOwner&, bool) {
-    if (const auto form = std::exchange(m_UpdateResourceForm, {})) {
+    if (const auto form = std::exchange(m_UpdateResourceForm, {}))
         form->GetNode().Destroy();
-    }
     events.UnSubscribeAll();
 }
 

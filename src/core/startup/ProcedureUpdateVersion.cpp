@@ -30,9 +30,8 @@ void ProcedureUpdateVersion::OnEnter(ProcedureOwner& owner) {
 }
 
 void ProcedureUpdateVersion::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (m_UpdateVersionComplete) {
+    if (m_UpdateVersionComplete)
         owner.ChangeState<ProcedureCheckResources>();
-    }
 }
 
 } // namespace Orbek

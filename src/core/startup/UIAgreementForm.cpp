@@ -21,9 +21,8 @@ void UIAgreementForm::Configure(const Properties& properties) {
     AcceptText = properties.FindComponent<Label>("acceptText");
 
     const auto bind = [&](std::string_view key, void (UIAgreementForm::*handler)()) {
-        if (auto* button = properties.FindComponent<Button>(key)) {
+        if (auto* button = properties.FindComponent<Button>(key))
             button->clicked.Connect(WhileAlive(), [this, handler] { (this->*handler)(); });
-        }
     };
     bind("yesButton", &UIAgreementForm::OnYesButtonClick);
     bind("cancelButton", &UIAgreementForm::OnCancelButtonClick);
@@ -59,13 +58,12 @@ void UIAgreementForm::OnPrivacyPolicy() {
 void UIAgreementForm::OnClick(Vec2 screenPoint) {
     // The two pages' addresses depend on the deployment, so the dictionaries link to them by name.
     const std::optional<std::string> link = des->LinkAtScreenPoint(screenPoint);
-    if (link == "terms") {
+    if (link == "terms")
         OnTermsService();
-    } else if (link == "privacy") {
+    else if (link == "privacy")
         OnPrivacyPolicy();
-    } else if (link) {
+    else if (link)
         Browser::Open(*link);
-    }
 }
 
 } // namespace Orbek

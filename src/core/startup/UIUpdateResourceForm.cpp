@@ -11,11 +11,9 @@
 namespace Orbek {
 
 UIUpdateResourceForm* UIUpdateResourceForm::Find() {
-    for (const auto& node : Scene::Root().Children() | std::views::reverse) {
-        if (auto* form = node->GetComponent<UIUpdateResourceForm>()) {
+    for (const auto& node : Scene::Root().Children() | std::views::reverse)
+        if (auto* form = node->GetComponent<UIUpdateResourceForm>())
             return form;
-        }
-    }
     return nullptr;
 }
 
@@ -27,9 +25,8 @@ void UIUpdateResourceForm::Configure(const Properties& properties) {
 }
 
 void UIUpdateResourceForm::OnUpdate() {
-    if (GameEntry::Resource().FailureCount() > 0) {
+    if (GameEntry::Resource().FailureCount() > 0)
         ShowFailure();
-    }
 }
 
 void UIUpdateResourceForm::SetProgress(float progress) {

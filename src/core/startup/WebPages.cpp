@@ -8,11 +8,10 @@ namespace Orbek::WebPages {
 namespace {
 
 void Open(std::string_view addressSetting, std::string_view shippedPage) {
-    if (const std::string address = Deployment::Text(addressSetting); !address.empty()) {
+    if (const std::string address = Deployment::Text(addressSetting); !address.empty())
         Browser::Open(address);
-    } else {
+    else
         Browser::OpenFile(Assets::Locate(shippedPage));
-    }
 }
 
 } // namespace

@@ -29,9 +29,8 @@ bool JsonLocallizationHelper::ParseData(LocalizationManager& localizationManager
         return false;
     }
     for (const auto& [language, dic] : dictionaries) {
-        if (language != LanguageName(localizationManager.Language())) {
+        if (language != LanguageName(localizationManager.Language()))
             continue;
-        }
         for (const auto& [key, text] : dic) {
             if (!localizationManager.AddRawString(key, text)) {
                 Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);

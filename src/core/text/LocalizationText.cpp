@@ -29,23 +29,19 @@ std::string_view NameOf(const Asset* asset, Name name) {
 
 /// A place such as "{0:2000000000}" would be padded to that many characters.
 void RequirePlainPlaces(std::string_view text) {
-    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
         if (const std::size_t end = text.find_first_not_of("0123456789", open + 1);
-            end != text.npos && text[end] == ':') {
+            end != text.npos && text[end] == ':')
             throw fmt::format_error("a place holds more than its number");
-        }
-    }
 }
 
 } // namespace
 
 void LocalizationText::SetLocalFontMap() {
     for (const LocalFont& font : localFontList) {
-        for (const LocalFont& other : localFontList) {
-            if (other.Group == font.Group) {
+        for (const LocalFont& other : localFontList)
+            if (other.Group == font.Group)
                 localFontMap[{font.fontName, font.MaterialName}][other.language] = &other;
-            }
-        }
     }
 }
 
@@ -87,9 +83,8 @@ void LocalizationText::Reset() {
 }
 
 void SetLocalText(TextBlock* label, std::string_view text) {
-    if (label) {
+    if (label)
         label->SetText(text);
-    }
     LocalizationText::UpdateLocalTextUI(label);
 }
 

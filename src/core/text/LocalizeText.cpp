@@ -13,22 +13,19 @@ void LocalizeText::Configure(const Properties& properties) {
 }
 
 void LocalizeText::OnCreate() {
-    if (dictionaryKey.empty()) {
+    if (dictionaryKey.empty())
         return;
-    }
     text = GetNode().GetComponent<TextBlock>();
     GameEntry::Localization().TextsChanged.Connect(WhileAlive(), [this] { Refresh(); });
 }
 
 void LocalizeText::Refresh() const {
-    if (!text || !IsActive()) {
+    if (!text || !IsActive())
         return;
-    }
     text->SetText(GameEntry::Localization().GetString(dictionaryKey));
     // The loading screen is up before the fonts are; until then the English font's fallback draws Chinese.
-    if (LocalizationText::IsReady()) {
+    if (LocalizationText::IsReady())
         LocalizationText::UpdateLocalTextUI(text);
-    }
 }
 
 } // namespace Orbek

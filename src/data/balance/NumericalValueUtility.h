@@ -5,6 +5,9 @@
 /// The formulas that scale prices, rewards and enemies. A difficulty formula applies to power and to health alike.
 namespace Orbek::NumericalValueUtility {
 
+/// The starter pack doubles coins and the epic pack triples them; every player has both.
+inline constexpr float PackCoinFactor = 2 * 3;
+
 /// Coins that buy `level` of a workshop attribute.
 BigInt WorkshopAttrCost(int level);
 /// The coin multiplier of a main-line episode.

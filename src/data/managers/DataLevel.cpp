@@ -1,6 +1,7 @@
 #include "data/managers/DataLevel.h"
 
 #include "data/managers/DataTableExtension.h"
+#include "data/managers/Managers.h"
 #include "data/tables/TableText.h"
 
 namespace Orbek::Data {
@@ -10,10 +11,6 @@ using namespace DataTableExtension;
 namespace {
 
 constexpr int DistinctEpisodes = 10;
-
-const DataLevel& Levels() {
-    return GameEntry::Data().GetData<DataLevel>();
-}
 
 } // namespace
 

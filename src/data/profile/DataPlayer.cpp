@@ -2,6 +2,7 @@
 
 #include "core/events/PlayerEvents.h"
 #include "core/startup/GameEntry.h"
+#include "data/UnitKinds.h"
 #include "data/profile/Reconcile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
@@ -111,9 +112,8 @@ void DataPlayer::AddBattleNum() {
 }
 
 void DataPlayer::InitLevelOurUnitNumDataDic() {
-    using enum EnumUnit;
     LevelOurUnitNumDataDic.Clear();
-    for (const EnumUnit unit : {Warrior, Archer, Blade, Cannon, Healer})
+    for (const EnumUnit unit : UnitKinds)
         LevelOurUnitNumDataDic.Add(unit, {.unitId = static_cast<int>(unit), .unit_name = std::string(ToString(unit))});
 }
 

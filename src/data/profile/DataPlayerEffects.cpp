@@ -1,6 +1,6 @@
 #include "data/profile/DataPlayer.h"
 
-#include "data/profile/Managers.h"
+#include "data/managers/Managers.h"
 
 namespace Orbek::Data {
 namespace {

@@ -1,7 +1,7 @@
 #include "data/profile/DataPlayer.h"
 
 #include "data/managers/DataFunction.h"
-#include "data/profile/Managers.h"
+#include "data/managers/Managers.h"
 #include "engine/platform/Log.h"
 
 namespace Orbek::Data {

@@ -1,6 +1,6 @@
 #include "data/profile/Reconcile.h"
 
-#include "data/profile/Managers.h"
+#include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
 
 namespace Orbek::Data {

@@ -1,11 +1,11 @@
 #include "data/profile/UserDataJson.h"
 
 #include "data/profile/UserData.h"
+#include "engine/base/ParseNumber.h"
 
 #include <boost/pfr/tuple_size.hpp>
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -129,10 +129,9 @@ double ReadNumber(const Json& json, Range range) {
 }
 
 int ReadKey(std::string_view text) {
-    int key = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
-    Expect(error == std::errc{} && end == text.data() + text.size(), "whole numbers as keys");
-    return key;
+    const auto key = ParseNumber<int>(text);
+    Expect(key.has_value(), "whole numbers as keys");
+    return *key;
 }
 
 /// `bi` holds the value; `f` adds the fraction where the two agree.

@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "progression/cards/Cards.h"
 #include "services/analytics/TDTracking.h"
 
 namespace Orbek {
@@ -18,7 +19,7 @@ constexpr int SecondSlotPrice = 50;
 
 /// Of the locked slot, which is the last: each costs twice the one before.
 int SlotPrice() {
-    const auto slots = static_cast<int>(Cards::Player().userData.cardSkillSlots.size());
+    const auto slots = static_cast<int>(Player().userData.cardSkillSlots.size());
     return static_cast<int>(std::ldexp(SecondSlotPrice, slots - 2));
 }
 
@@ -31,7 +32,7 @@ void UIActiveCardSkillCell::OnCreate() {
 }
 
 void UIActiveCardSkillCell::ConfigureCell(int slotId) {
-    const auto& slots = Cards::Player().userData.cardSkillSlots;
+    const auto& slots = Player().userData.cardSkillSlots;
     const SkillSlotState state = slots.at(static_cast<std::size_t>(slotId)).skillSlotState;
     const UIBehavior& widgets = UIBehavior::Of(GetNode());
     widgets.Get<Node>("content").SetActive(state == SkillSlotState::Equipped);
@@ -44,7 +45,7 @@ void UIActiveCardSkillCell::ConfigureCell(int slotId) {
 }
 
 void UIActiveCardSkillCell::ShowCard(int slotId) {
-    cardSkillData = Cards::Player().GetSkillDataInSlot(slotId);
+    cardSkillData = Player().GetSkillDataInSlot(slotId);
     if (!cardSkillData)
         return Log::Error("skillId错误!!! {0}", slotId);
     face.Show(*cardSkillData);
@@ -71,7 +72,7 @@ void UIActiveCardSkillCell::OnRefreshLockCardSkillCellUI() {
 }
 
 void UIActiveCardSkillCell::unlockCardSkillSlot() {
-    Data::DataPlayer& player = Cards::Player();
+    Data::DataPlayer& player = Player();
     const int price = SlotPrice();
     if (player.userData.gem < price)
         return GameEntry::Event().Fire<PlayerGemsShortageEventArgs>(this);

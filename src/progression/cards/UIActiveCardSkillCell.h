@@ -2,7 +2,7 @@
 
 #include "core/events/EventSubscriber.h"
 #include "engine/scene/Component.h"
-#include "progression/cards/CardCommon.h"
+#include "progression/cards/CardFace.h"
 
 namespace Orbek {
 

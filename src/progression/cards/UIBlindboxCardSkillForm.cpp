@@ -19,20 +19,17 @@ constexpr std::string_view OpeningAnimation = "chu_xian";
 constexpr std::string_view OpenAnimation = "xun_huan";
 
 constexpr int Columns = 4;
-constexpr Vec2 CardPitch{140, 140};
-/// From the foot of the box.
-constexpr Vec2 BoxMouth{0, 155};
 /// When the lid is off.
 constexpr float FirstCardDelay = 1.05f;
 constexpr float CardInterval = 0.05f;
 
-/// In centred rows, from the top down, around the origin.
+/// In centred rows, from the top down, around the origin; in steps from one card to the next.
 Vec2 PlaceOfCard(int index, int count) {
     const int rows = (count + Columns - 1) / Columns;
     const int row = index / Columns;
     const int cardsInRow = std::min(Columns, count - row * Columns);
     const Vec2 halfSteps(2 * (index % Columns) - (cardsInRow - 1), (rows - 1) - 2 * row);
-    return halfSteps * CardPitch / 2.0f;
+    return halfSteps / 2.0f;
 }
 
 } // namespace
@@ -40,6 +37,8 @@ Vec2 PlaceOfCard(int index, int count) {
 void UIBlindboxCardSkillForm::Configure(const Properties& properties) {
     cardCellTemplate = Assets::Require<ObjectTemplate>(properties.Get<std::string>("cardCellTemplate"));
     properties.Read("singleCardScale", singleCardScale);
+    properties.Read("cardPitch", cardPitch);
+    properties.Read("boxMouth", boxMouth);
 }
 
 void UIBlindboxCardSkillForm::OnInit(const std::any& userData) {
@@ -91,14 +90,14 @@ void UIBlindboxCardSkillForm::DealCard(const DrawnCard& card, int index, int cou
     Node& node = cardCellTemplate->Instantiate(item_pos);
     auto* cell = node.GetComponent<UICardSkillGachaCell>();
     cell->ConfigureCell(card.cardSkillId, card.isNew);
-    node.SetWorldPosition(box->GetNode().WorldTransform().Point(BoxMouth));
+    node.SetWorldPosition(box->GetNode().WorldTransform().Point(boxMouth));
     node.SetLocalScale(0);
 
     Tween::Wait(FirstCardDelay + CardInterval * static_cast<float>(index))
         .Then([cell] { cell->Reveal(); })
         .Then(Tween::Scale(node, 0.2f, 0.1f))
         .Then(Tween::Scale(node, 0.8f, 0.5f))
-        .With(Tween::LocalMove(node, PlaceOfCard(index, count), 0.5f))
+        .With(Tween::LocalMove(node, PlaceOfCard(index, count) * cardPitch, 0.5f))
         .Then(Tween::Scale(node, 1.1f, 0.2f))
         .Then(Tween::Scale(node, 1.0f, 0.1f))
         .Then([this, cell, isSpecial = card.isNew || card.isEpic, isLast = index == count - 1] {

@@ -4,25 +4,24 @@
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
+#include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
+#include "progression/cards/Cards.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
+#include "screens/common/Click.h"
 #include "screens/common/RisingTip.h"
 #include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 namespace {
 
-/// A locked card sits lower, under the note that says so.
-constexpr Vec2 ObtainedCellPosition{0, -291};
-constexpr Vec2 LockedCellPosition{0, -345};
-
 /// With the effect of the card's present level.
 std::string Describe(int cardId) {
-    const float value = Cards::Table().GetCardEffectValue(cardId, Cards::Collected(cardId).Item2);
+    const float value = Data::Cards().GetCardEffectValue(cardId, Cards::Collected(cardId).Item2);
     const int decimals = value == std::trunc(value) ? 0 : 2;
-    return Data::FillValue(Cards::Table().GetCardData(cardId)->Description(),
+    return Data::FillValue(Data::Cards().GetCardData(cardId)->Description(),
                            fmt::format("<color=#32ff00>{0:.{1}f}</color>", value, decimals));
 }
 
@@ -44,6 +43,12 @@ float UICardSkillDetailPopupForm::PopupHeightFor(std::string_view description) {
     return length >= 90 ? 845.0f : length >= 55 ? 750.0f : 716.0f;
 }
 
+void UICardSkillDetailPopupForm::Configure(const Properties& properties) {
+    UGuiFormEx::Configure(properties);
+    properties.Read("obtainedCellPosition", obtainedCellPosition);
+    properties.Read("lockedCellPosition", lockedCellPosition);
+}
+
 void UICardSkillDetailPopupForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
     Widgets().Bind(cardSkillCell, "UIInventoryCardSkillCell");
@@ -61,12 +66,12 @@ void UICardSkillDetailPopupForm::OnOpen(const std::any& userData) {
     cardSkillCell->ConfigureCell(cardId, false);
     Widgets()
         .Get<UIRect>("UIInventoryCardSkillCell")
-        .SetAnchoredPosition(islock ? LockedCellPosition : ObtainedCellPosition);
-    SetLocalText(Widgets().Get<Label>("titleText"), Cards::Table().GetCardData(cardId)->Title());
+        .SetAnchoredPosition(islock ? lockedCellPosition : obtainedCellPosition);
+    SetLocalText(Widgets().Get<Label>("titleText"), Data::Cards().GetCardData(cardId)->Title());
     Widgets().Get<Node>("lockedText").SetActive(islock);
     Widgets().Get<Node>("fullTipsBg").SetActive(false);
 
-    const bool isEquipped = !islock && Cards::Player().CheckCardSkillEquipped(static_cast<EnumCard>(cardId));
+    const bool isEquipped = !islock && Player().CheckCardSkillEquipped(static_cast<EnumCard>(cardId));
     removeBtn->GetNode().SetActive(isEquipped);
     equipBtn->GetNode().SetActive(!isEquipped);
     equipBtn->SetInteractable(!islock);
@@ -74,24 +79,21 @@ void UICardSkillDetailPopupForm::OnOpen(const std::any& userData) {
         OfferActions();
         MarkAsSeen();
     }
-    Widgets().Get<Button>("closeBtn").clicked.Connect(WhileOpen(), [this] {
-        SoundExtension::PlaySound(EnumSound::button);
-        Close();
-    });
+    ConnectClick(Widgets().Get<Button>("closeBtn"), WhileOpen(), [this] { Close(); });
     Refresh();
 }
 
 void UICardSkillDetailPopupForm::OfferActions() {
-    if (Cards::Player().EquippedCardSkillNum() < Cards::UsableSlotCount())
-        equipBtn->clicked.Connect(WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
+    if (Player().EquippedCardSkillNum() < Cards::UsableSlotCount())
+        ConnectClick(*equipBtn, WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
     else
         equipBtn->clicked.Connect(WhileOpen(), [this] { ShowRisingTip(Widgets(), WhileOpen()); });
-    removeBtn->clicked.Connect(WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
+    ConnectClick(*removeBtn, WhileOpen(), [this] { OnEquipOrRemoveBtnClick(); });
     upgradeBtn->clicked.Connect(WhileOpen(), [this] { Upgrade(); });
 }
 
 void UICardSkillDetailPopupForm::MarkAsSeen() {
-    if (!std::exchange(Cards::Player().userData.hasLookedCardDetail[cardSkillId], true))
+    if (!std::exchange(Player().userData.hasLookedCardDetail[cardSkillId], true))
         GameEntry::Event().Fire<RefreshCardCellEventArgs>(this, cardSkillId);
 }
 
@@ -110,8 +112,7 @@ void UICardSkillDetailPopupForm::RefreshUIAndCell() {
 }
 
 void UICardSkillDetailPopupForm::OnEquipOrRemoveBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
-    Data::DataPlayer& player = Cards::Player();
+    Data::DataPlayer& player = Player();
     if (const auto card = static_cast<EnumCard>(cardSkillId); player.CheckCardSkillEquipped(card))
         player.RemoveCardSkill(card);
     else
@@ -131,7 +132,7 @@ void UICardSkillDetailPopupForm::Upgrade() {
 
     RefreshUIAndCell();
     Widgets().Get<UIParticles>("upgradeSparkles").Play();
-    TDTracking::Instance().CardUpgradeEvent(Cards::Table().GetCardData(cardSkillId)->Title(), card.Item2);
+    TDTracking::Instance().CardUpgradeEvent(Data::Cards().GetCardData(cardSkillId)->Title(), card.Item2);
 }
 
 } // namespace Orbek

@@ -21,6 +21,7 @@ public:
     static float PopupHeightFor(std::string_view description);
 
 protected:
+    void Configure(const Properties& properties) override;
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
 
@@ -33,6 +34,10 @@ private:
 
     void OnEquipOrRemoveBtnClick();
     void Upgrade();
+
+    Vec2 obtainedCellPosition{0.0f};
+    /// Lower, under the note that says that the card is locked.
+    Vec2 lockedCellPosition{0.0f};
 
     UIInventoryCardSkillCell* cardSkillCell = nullptr;
     UIRect* popupBg = nullptr;

@@ -3,15 +3,16 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
-#include "core/sound/SoundExtension.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "progression/cards/Cards.h"
 #include "progression/cards/UIActiveCardSkillCell.h"
 #include "progression/cards/UIInventoryCardSkillCell.h"
+#include "screens/common/Click.h"
 #include "screens/common/Guide.h"
 #include "services/analytics/Tracking.h"
 
@@ -49,10 +50,10 @@ void UICardSkillForm::OnOpen(const std::any& userData) {
     TabPageForm::OnOpen(userData);
     Tracking::Instance().UIEvent("Open_CardSkillForm");
 
-    oneBtn->clicked.Connect(WhileOpen(), [this] { OnOneBtnClicked(); });
-    tenBtn->clicked.Connect(WhileOpen(), [this] { OnTenBtnClicked(); });
-    Widgets().Get<Button>("leftBtn").clicked.Connect(WhileOpen(), [this] { ScrollLeft(); });
-    Widgets().Get<Button>("rightBtn").clicked.Connect(WhileOpen(), [this] { ScrollRight(); });
+    ConnectClick(*oneBtn, WhileOpen(), [this] { OnOneBtnClicked(); });
+    ConnectClick(*tenBtn, WhileOpen(), [this] { OnTenBtnClicked(); });
+    ConnectClick(Widgets().Get<Button>("leftBtn"), WhileOpen(), [this] { ScrollLeft(); });
+    ConnectClick(Widgets().Get<Button>("rightBtn"), WhileOpen(), [this] { ScrollRight(); });
     RefreshCardSkillSlotUI();
     BuildInventory();
     OnRefreshUI();
@@ -62,7 +63,7 @@ void UICardSkillForm::OnOpen(const std::any& userData) {
     Subscribe<RefreshActiveCardSkillEventArgs>(&UICardSkillForm::RefreshCardSkillSlotUI);
     Subscribe<UIUnlockCardSkillRewardFormCloseEventArgs>(&UICardSkillForm::OnShowGuideUI);
 
-    if (!Cards::Player().userData.unlockRewardInfo.ValueOr(EnumFunction::Card_Unlock, false))
+    if (!Player().userData.unlockRewardInfo.ValueOr(EnumFunction::Card_Unlock, false))
         UIExtension::OpenUIForm(EnumUIForm::UIUnlockCardSkillRewardForm);
 }
 
@@ -73,7 +74,7 @@ void UICardSkillForm::OnClose(bool isShutdown) {
 }
 
 void UICardSkillForm::RefreshCardSkillSlotUI() {
-    const Data::DataPlayer& player = Cards::Player();
+    const Data::DataPlayer& player = Player();
     content->GetNode().DestroyChildren();
     for (int slotId = 0; slotId < std::ssize(player.userData.cardSkillSlots); ++slotId) {
         Node& cell = slotCellTemplate->Instantiate(&content->GetNode());
@@ -85,14 +86,13 @@ void UICardSkillForm::RefreshCardSkillSlotUI() {
 
 void UICardSkillForm::BuildInventory() {
     inventory->GetNode().DestroyChildren();
-    for (const auto& [cardId, collected] : Cards::Player().userData.CollectedCardSkills) {
+    for (const auto& [cardId, collected] : Player().userData.CollectedCardSkills) {
         Node& cell = inventoryCellTemplate->Instantiate(&inventory->GetNode());
         cell.GetComponent<UIInventoryCardSkillCell>()->ConfigureCell(cardId, true);
     }
 }
 
 void UICardSkillForm::ScrollLeft() {
-    SoundExtension::PlaySound(EnumSound::button);
     Vec2 position = content->AnchoredPosition();
     if (SlotViewWidth - position.x > (CellsInView + CellsPerStep) * activeCardSkillCellWidth)
         position.x += CellsPerStep * activeCardSkillCellWidth;
@@ -102,7 +102,6 @@ void UICardSkillForm::ScrollLeft() {
 }
 
 void UICardSkillForm::ScrollRight() {
-    SoundExtension::PlaySound(EnumSound::button);
     Vec2 position = content->AnchoredPosition();
     if (content->Width() + position.x > (CellsInView + CellsPerStep) * activeCardSkillCellWidth)
         position.x -= CellsPerStep * activeCardSkillCellWidth;

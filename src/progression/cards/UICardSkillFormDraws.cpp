@@ -1,11 +1,10 @@
 #include "progression/cards/UICardSkillForm.h"
 
 #include "core/forms/UIExtension.h"
-#include "core/sound/SoundExtension.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progression/cards/CardCommon.h"
+#include "progression/cards/Cards.h"
 #include "progression/cards/UIBlindboxCardSkillForm.h"
 #include "screens/common/Guide.h"
 #include "services/analytics/TDTracking.h"
@@ -27,7 +26,7 @@ void ShowPrice(Button& button, int price) {
     Label& label = *button.GetNode().Find<Label>("goInBtn/gem/numText");
     label.SetText(fmt::format(" {0}", price));
     Cards::TintPrice(label, price);
-    button.SetInteractable(Cards::Player().userData.gem >= price);
+    button.SetInteractable(Player().userData.gem >= price);
 }
 
 } // namespace
@@ -43,7 +42,7 @@ struct UICardSkillForm::DrawOffer {
 
 std::vector<int> UICardSkillForm::CardSkillGacha(int num) {
     std::map<Quality, std::vector<int>> pools;
-    for (const Data::CardData* card : Cards::Table().GetAllCardData())
+    for (const Data::CardData* card : Data::Cards().GetAllCardData())
         pools[card->Rarity].push_back(card->Id);
 
     std::vector<int> ids;
@@ -56,34 +55,32 @@ std::vector<int> UICardSkillForm::CardSkillGacha(int num) {
 }
 
 void UICardSkillForm::OnOneBtnClicked() {
-    SoundExtension::PlaySound(EnumSound::button);
     Guide::Complete(this, GuideStep::CardSkillUnlock);
-    BuyDraws({1, "UnlockOneCardSkill", "draw one times", 20}, Cards::Player().userData.oneBtnGemNum);
+    BuyDraws({1, "UnlockOneCardSkill", "draw one times", 20}, Player().userData.oneBtnGemNum);
     OnRefreshUI();
 }
 
 void UICardSkillForm::OnTenBtnClicked() {
-    SoundExtension::PlaySound(EnumSound::button);
-    BuyDraws({10, "UnlockTenCardSkill", "draw Ten times", 200}, Cards::Player().userData.tenBtnGemNum);
+    BuyDraws({10, "UnlockTenCardSkill", "draw Ten times", 200}, Player().userData.tenBtnGemNum);
     OnRefreshUI();
 }
 
 void UICardSkillForm::BuyDraws(const DrawOffer& offer, int price) {
-    Data::DataPlayer& player = Cards::Player();
+    Data::DataPlayer& player = Player();
     if (player.userData.gem < price)
         return;
     player.AddGem(-price, offer.gemReason);
     const std::vector<int> ids = CardSkillGacha(offer.count);
     DrawResult result;
     for (const int id : ids)
-        result.push_back({id, player.UnlockCardSkill(id), Cards::Table().GetCardData(id)->Rarity == Quality::Epic});
+        result.push_back({id, player.UnlockCardSkill(id), Data::Cards().GetCardData(id)->Rarity == Quality::Epic});
     UIExtension::OpenUIForm(EnumUIForm::UIBlindboxStierCardSkillForm, std::move(result));
     player.SaveData();
     TDTracking::Instance().CardSummonEvent(offer.lotteryType, ids, offer.reportedGems);
 }
 
 void UICardSkillForm::OnRefreshUI() {
-    const Data::UserData& profile = Cards::Player().userData;
+    const Data::UserData& profile = Player().userData;
     ShowPrice(*oneBtn, profile.oneBtnGemNum);
     ShowPrice(*tenBtn, profile.tenBtnGemNum);
 }

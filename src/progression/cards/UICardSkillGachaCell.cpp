@@ -1,6 +1,7 @@
 #include "progression/cards/UICardSkillGachaCell.h"
 
 #include "core/forms/UIBehavior.h"
+#include "data/managers/Managers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/UIParticles.h"
 
@@ -11,7 +12,7 @@ void UICardSkillGachaCell::OnCreate() {
 }
 
 void UICardSkillGachaCell::ConfigureCell(int cardSkillId, bool isNew) {
-    face.Show(*Cards::Table().GetCardData(cardSkillId));
+    face.Show(*Data::Cards().GetCardData(cardSkillId));
     UIBehavior::Of(GetNode()).Get<Node>("newIcon").SetActive(isNew);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "progression/cards/CardCommon.h"
+#include "progression/cards/CardFace.h"
 
 namespace Orbek {
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "progression/cards/Cards.h"
 
 namespace Orbek {
 
@@ -26,7 +27,7 @@ void UIInventoryCardSkillCell::OnCreate() {
 
 void UIInventoryCardSkillCell::ConfigureCell(int cardId, bool btnOnClick) {
     cardSkillId = cardId;
-    face.Show(*Cards::Table().GetCardData(cardId));
+    face.Show(*Data::Cards().GetCardData(cardId));
     lockIcon->SetSprite(face.icon->GetSprite());
 
     const bool islock = Cards::Collected(cardId).Item1;
@@ -52,7 +53,7 @@ void UIInventoryCardSkillCell::RefreshUI() {
         cardCollectSlider->SetValue(0);
         SetLocalText(cardCollectText, TextId::UICardSkillCell_maxText);
     }
-    const Data::DataPlayer& player = Cards::Player();
+    const Data::DataPlayer& player = Player();
     isEquiped->SetActive(player.CheckCardSkillEquipped(static_cast<EnumCard>(cardSkillId)));
     upgradeArrow->SetActive(Cards::CanUpgrade(cardSkillId));
     newBg->SetActive(!player.userData.hasLookedCardDetail.ValueOr(cardSkillId, false));

@@ -1,12 +1,12 @@
 #include "progression/cards/UIUnlockCardSkillRewardForm.h"
 
 #include "core/events/ScreenEvents.h"
-#include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataFunction.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "progression/cards/CardCommon.h"
+#include "screens/common/Click.h"
 #include "screens/rewards/FlyIn.h"
 
 #include <fmt/core.h>
@@ -26,12 +26,11 @@ int RewardGems() {
 void UIUnlockCardSkillRewardForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
     Widgets().Get<Label>("reward_num").SetText(fmt::format("+{0}", RewardGems()));
-    Widgets().Get<Button>("claim_btn").clicked.Connect(WhileOpen(), [this] { OnClaimBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("claim_btn"), WhileOpen(), [this] { OnClaimBtnClick(); });
 }
 
 void UIUnlockCardSkillRewardForm::OnClaimBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
-    Data::DataPlayer& player = Cards::Player();
+    Data::DataPlayer& player = Player();
     player.AddGem(RewardGems(), "UnlockCardSkillFunctionReward", false);
     player.userData.unlockRewardInfo[EnumFunction::Card_Unlock] = true;
     player.SaveData();

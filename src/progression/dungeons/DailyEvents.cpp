@@ -20,15 +20,6 @@ std::string CompactDate(std::chrono::year_month_day date) {
 
 } // namespace
 
-EventProgress EventProgress::Of(Data::UserData& userData, LevelType type) {
-    if (type == LevelType::Boss) {
-        return {userData.bossFreeTime, userData.currentBossEventLevel, userData.currentBossEventTier,
-                userData.currentBossEventHighestLevel, Data::LevelsPerBossTier};
-    }
-    return {userData.dungeonFreeTime, userData.currentDungeonEventLevel, userData.currentDungeonEventTier,
-            userData.currentDungeonEventHighestLevel, Data::LevelsPerDungeonTier};
-}
-
 LevelType DailyEvents::ChooseTodaysEvent(Data::UserData& userData) {
     int& day = userData.dungeonOrBoss;
     if (const DateTime now = TimeUtility::GetNetNow(); DateOf(now) != DateOf(userData.dungeonBossEventTime)) {
@@ -40,6 +31,10 @@ LevelType DailyEvents::ChooseTodaysEvent(Data::UserData& userData) {
         day = DungeonDay;
     }
     return day == BossDay ? LevelType::Boss : LevelType::Dungeon;
+}
+
+int& DailyEvents::FreeEntries(Data::UserData& userData, LevelType type) {
+    return type == LevelType::Boss ? userData.bossFreeTime : userData.dungeonFreeTime;
 }
 
 void DailyEvents::ResetKeyAdvert(Data::DataPlayer& player) {

@@ -3,6 +3,7 @@
 #include "core/forms/UIBehavior.h"
 #include "core/forms/UIExtension.h"
 #include "core/text/LocalizationText.h"
+#include "data/profile/Progress.h"
 #include "data/profile/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -21,12 +22,13 @@ EventPanel::EventPanel(const UIBehavior& widgets, LevelType eventType, const std
 }
 
 void EventPanel::Show(Data::UserData& userData, LevelType todaysEvent) {
-    const EventProgress progress = EventProgress::Of(userData, type);
-    SetLocalText(tierText, tierFormat, progress.tier);
-    levelProcessText.SetText(fmt::format("{}/{}", progress.highestLevel, progress.levelsPerTier));
-    levelProcessBar.SetValue(static_cast<float>(progress.highestLevel) / static_cast<float>(progress.levelsPerTier));
+    const auto progress = Data::Progress::Of(userData, type);
+    const int levels = Data::LevelsPerTier(type);
+    SetLocalText(tierText, tierFormat, progress.highestTier);
+    levelProcessText.SetText(fmt::format("{}/{}", progress.highestLevel, levels));
+    levelProcessBar.SetValue(static_cast<float>(progress.highestLevel) / static_cast<float>(levels));
 
-    isFreeEnter = progress.freeEntries > 0;
+    isFreeEnter = DailyEvents::FreeEntries(userData, type) > 0;
     freeText.SetActive(isFreeEnter);
     key.SetActive(!isFreeEnter);
     enterBtn.SetInteractable(isFreeEnter || userData.dungeonKey > 0 || DailyEvents::IsKeyAdvertLeft(userData));

@@ -2,9 +2,7 @@
 
 #include "core/forms/UIBehavior.h"
 #include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
-#include "data/managers/DataLevel.h"
-#include "data/managers/DataUnit.h"
+#include "data/managers/Managers.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -17,13 +15,13 @@ namespace Orbek {
 namespace {
 
 std::string UnitName(int unitId) {
-    return GameEntry::Data().GetData<Data::DataUnit>().GetUnitData(unitId)->Name();
+    return Data::Units().GetUnitData(unitId)->Name();
 }
 
 } // namespace
 
 ResearchPage::ResearchPage(const UIBehavior& widgets, Data::DataPlayer& player)
-    : dataPlayer(player), dataLevel(GameEntry::Data().GetData<Data::DataLevel>()),
+    : dataPlayer(player), dataLevel(Data::Levels()),
       researchUnitToggles(widgets.Get<Node>("units").GetComponentsInChildren<Toggle>()),
       unitUpgradeScrollRect(widgets.Get<ScrollView>("unit_upgrade_area")) {
     const Lifetime formLifetime = widgets.GetNode().WhileAlive();

@@ -1,8 +1,8 @@
 #include "progression/dungeons/TierPicker.h"
 
 #include "core/forms/UIBehavior.h"
-#include "core/sound/SoundExtension.h"
 #include "engine/ui/Button.h"
+#include "screens/common/Click.h"
 
 namespace Orbek {
 
@@ -15,13 +15,12 @@ void TierPicker::Start(int highestTier, const Lifetime& lifetime, std::function<
     currentTier = highestTier;
     tierDisplayIndex = highestTier;
     onShow = std::move(showTier);
-    lastTierBtn->clicked.Connect(lifetime, [this] { Step(-1); });
-    nextTierBtn->clicked.Connect(lifetime, [this] { Step(1); });
+    ConnectClick(*lastTierBtn, lifetime, [this] { Step(-1); });
+    ConnectClick(*nextTierBtn, lifetime, [this] { Step(1); });
     Show();
 }
 
 void TierPicker::Step(int direction) {
-    SoundExtension::PlaySound(EnumSound::button);
     tierDisplayIndex += direction;
     Show();
 }

@@ -4,15 +4,17 @@
 #include "core/events/BattleEvents.h"
 #include "core/forms/UIExtension.h"
 #include "core/forms/UIFormParams.h"
-#include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
-#include "data/profile/DataPlayer.h"
+#include "data/UnitKinds.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "progression/dungeons/DailyEvents.h"
 #include "progression/dungeons/UIDungeonParam.h"
+#include "screens/common/Click.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "services/adverts/AdvertReward.h"
 
@@ -33,7 +35,7 @@ constexpr int KeysPerAdvert = 2;
 
 void UIDungeonPrepareForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
     const UIBehavior& widgets = Widgets();
     widgets.Bind(closeBtn, "close_btn");
     widgets.Bind(rewardBtn, "reward_btn");
@@ -58,19 +60,16 @@ void UIDungeonPrepareForm::OnOpen(const std::any& userData) {
     DailyEvents::ResetKeyAdvert(*dataPlayer);
     ShowEvent();
     ShowEnterButton();
-    tierPicker.Start(Progress().tier, WhileOpen(), [this](int tier) { ShowTier(tier); });
+    tierPicker.Start(Progress().highestTier, WhileOpen(), [this](int tier) { ShowTier(tier); });
 
-    rewardBtn->clicked.Connect(WhileOpen(), [this] { OnRewardClick(); });
-    normalEnterBtn->clicked.Connect(WhileOpen(), [this] { OnEnterClick(); });
-    adEnterBtn->clicked.Connect(WhileOpen(), [this] { OnAdvertClick(); });
-    closeBtn->clicked.Connect(WhileOpen(), [this] {
-        SoundExtension::PlaySound(EnumSound::button);
-        Close();
-    });
+    ConnectClick(*rewardBtn, WhileOpen(), [this] { OnRewardClick(); });
+    ConnectClick(*normalEnterBtn, WhileOpen(), [this] { OnEnterClick(); });
+    ConnectClick(*adEnterBtn, WhileOpen(), [this] { OnAdvertClick(); });
+    ConnectClick(*closeBtn, WhileOpen(), [this] { Close(); });
 }
 
-EventProgress UIDungeonPrepareForm::Progress() const {
-    return EventProgress::Of(dataPlayer->userData, currentDungeonType);
+Data::Progress UIDungeonPrepareForm::Progress() const {
+    return Data::Progress::Of(dataPlayer->userData, currentDungeonType);
 }
 
 void UIDungeonPrepareForm::ShowEvent() {
@@ -95,12 +94,13 @@ void UIDungeonPrepareForm::ShowEnterButton() {
 }
 
 void UIDungeonPrepareForm::ShowTier(int tier) {
-    const EventProgress progress = Progress();
-    const int highestLevel = tier < progress.tier ? progress.levelsPerTier : progress.highestLevel;
+    const Data::Progress progress = Progress();
+    const int levels = Data::LevelsPerTier(currentDungeonType);
+    const int highestLevel = tier < progress.highestTier ? levels : progress.highestLevel;
     SetLocalText(tierText, TextId::UIDungonPrepareForm_tier_text, tier);
     SetLocalText(highestLevelText, TextId::UIDungonPrepareForm_highest_level_text, highestLevel);
     for (int level = 1; Image * dot : levelProcessImages) {
-        dot->GetNode().SetActive(level <= progress.levelsPerTier);
+        dot->GetNode().SetActive(level <= levels);
         dot->SetSprite(
             SpriteLoadManage::Sprite(DungeonAtlasName, level <= highestLevel ? GreenProcessIcon : WhiteProcessIcon));
         ++level;
@@ -108,14 +108,12 @@ void UIDungeonPrepareForm::ShowTier(int tier) {
 }
 
 void UIDungeonPrepareForm::OnRewardClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UIDungonRewardForm,
                             UIDungeonRewardParam::Create(currentDungeonType, tierPicker.Tier()));
     Close();
 }
 
 void UIDungeonPrepareForm::OnAdvertClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     OfferAdvertReward({.shopRow = EnumShop::DungeonTicket,
                        .offeredWhile = WhileOpen(),
                        .grant = [this] { GrantKeys(); },
@@ -129,7 +127,6 @@ void UIDungeonPrepareForm::GrantKeys() {
 }
 
 void UIDungeonPrepareForm::OnEnterClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     PayForEntry();
     EnterBattle();
     Close();
@@ -137,7 +134,7 @@ void UIDungeonPrepareForm::OnEnterClick() {
 
 void UIDungeonPrepareForm::PayForEntry() {
     if (isFreeEnter) {
-        int& freeEntries = Progress().freeEntries;
+        int& freeEntries = DailyEvents::FreeEntries(dataPlayer->userData, currentDungeonType);
         freeEntries = std::max(freeEntries - 1, 0);
     } else {
         dataPlayer->AddDungeonKey(-1,
@@ -155,7 +152,7 @@ void UIDungeonPrepareForm::EnterBattle() {
     GameEntry::Event().Fire<DungeonBattleLevelTitleChangeEventArgs>(this, currentDungeonType, FirstLevel, tier);
     UIExtension::OpenUIForm(EnumUIForm::UIBattlingForm,
                             UIBattlingParam::Create(false, currentDungeonType, tier, FirstLevel, FirstLevel));
-    GameEntry::Event().Fire<SendTroopEventArgs>(this, static_cast<int>(EnumUnit::Warrior), false);
+    GameEntry::Event().Fire<SendTroopEventArgs>(this, static_cast<int>(FirstUnitKind), false);
 }
 
 } // namespace Orbek

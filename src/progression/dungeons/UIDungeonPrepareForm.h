@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/forms/UGuiFormEx.h"
-#include "progression/dungeons/DailyEvents.h"
+#include "data/profile/Progress.h"
 #include "progression/dungeons/TierPicker.h"
 
 namespace Orbek {
+
+namespace Data {
+class DataPlayer;
+}
 
 /// The popup that starts a run of an event, at any tier reached, for the free entry or a key. A player with neither is
 /// offered the day's advert for keys. Opened without a `UIDungeonParam`, it shows the event it showed last.
@@ -14,7 +18,7 @@ protected:
     void OnOpen(const std::any& userData) override;
 
 private:
-    EventProgress Progress() const;
+    Data::Progress Progress() const;
     void ShowEvent();
     void ShowEnterButton();
     void ShowTier(int tier);

@@ -1,14 +1,13 @@
 #include "progression/dungeons/UIDungeonRewardForm.h"
 
 #include "core/forms/UIExtension.h"
-#include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
-#include "data/managers/DataLevel.h"
-#include "data/profile/UserData.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Progress.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "progression/dungeons/UIDungeonParam.h"
+#include "screens/common/Click.h"
 
 namespace Orbek {
 namespace {
@@ -42,15 +41,15 @@ void UIDungeonRewardForm::OnOpen(const std::any& userData) {
     ShowRewards();
     tierPicker.Start(currentTier, WhileOpen(),
                      [this](int tier) { SetLocalText(tierText, TextId::UIDungonRewardForm_tier, tier); });
-    closeBtn->clicked.Connect(WhileOpen(), [this] { OnCloseClick(); });
+    ConnectClick(*closeBtn, WhileOpen(), [this] { OnCloseClick(); });
 }
 
 void UIDungeonRewardForm::ShowRewards() {
     const bool isBoss = dungeonType == LevelType::Boss;
     SetLocalText(titleText, isBoss ? TextId::UIDungonRewardForm_boss_title : TextId::UIDungonRewardForm_dungeon_title);
 
-    const auto& dataLevel = GameEntry::Data().GetData<Data::DataLevel>();
-    const int currentLevelTypeMaxLevel = isBoss ? Data::LevelsPerBossTier : Data::LevelsPerDungeonTier;
+    const auto& dataLevel = Data::Levels();
+    const int currentLevelTypeMaxLevel = Data::LevelsPerTier(dungeonType);
     for (int level = 1; level <= levelAwardInfoContent->ChildCount(); ++level) {
         Node& row = levelAwardInfoContent->Child(level - 1);
         row.SetActive(level <= currentLevelTypeMaxLevel);
@@ -64,7 +63,6 @@ void UIDungeonRewardForm::ShowRewards() {
 }
 
 void UIDungeonRewardForm::OnCloseClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UIDungonPrepareForm);
     Close();
 }

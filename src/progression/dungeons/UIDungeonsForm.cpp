@@ -4,12 +4,15 @@
 #include "core/events/ScreenEvents.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
-#include "data/profile/DataPlayer.h"
+#include "data/UnitKinds.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "progression/dungeons/DailyEvents.h"
 #include "progression/dungeons/Research.h"
+#include "screens/common/Click.h"
 #include "screens/common/Guide.h"
+#include "screens/rewards/CurrencyIcons.h"
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
 
@@ -25,7 +28,7 @@ UIDungeonsForm::UIDungeonsForm() : TabPageForm(MainFormToggleType::Dungeon, DUNG
 
 void UIDungeonsForm::OnInit(const std::any& userData) {
     TabPageForm::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
     const UIBehavior& widgets = Widgets();
     widgets.Bind(eventPage, "dungeon_events");
     widgets.Bind(researchPage, "dungeon_research");
@@ -49,11 +52,11 @@ void UIDungeonsForm::OnOpen(const std::any& userData) {
 
     eventToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnDungeonEventToggleChanged(isOn); });
     researchToggle->changed.Connect(WhileOpen(), [this](bool isOn) { OnDungeonResearchToggleChanged(isOn); });
-    dungeonEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnDungeonEventEnterBtnClick(); });
-    bossEvent->EnterButton().clicked.Connect(WhileOpen(), [this] { OnBossEventEnterBtnClick(); });
+    ConnectClick(dungeonEvent->EnterButton(), WhileOpen(), [this] { OnDungeonEventEnterBtnClick(); });
+    ConnectClick(bossEvent->EnterButton(), WhileOpen(), [this] { OnBossEventEnterBtnClick(); });
     Subscribe(&UIDungeonsForm::OnChangeBattleState);
-    GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(this, MainFormToggleType::Dungeon, "icon_yaoshui", "",
-                                                              "");
+    GameEntry::Event().Fire<MainFormAwardIconChangeEventArgs>(
+        this, MainFormToggleType::Dungeon, std::string(CurrencyIconName(ItemType::REDBOTTLE)), "", "");
 }
 
 void UIDungeonsForm::BuildEventPage() {
@@ -87,18 +90,16 @@ void UIDungeonsForm::OnDungeonResearchToggleChanged(bool isOn) {
     if (!isOn)
         return;
     GuideToResearch(research->FirstButton().GetNode());
-    research->SetUnitUpgradeInfo(static_cast<int>(EnumUnit::Warrior), false);
+    research->SetUnitUpgradeInfo(static_cast<int>(FirstUnitKind), false);
     TDTracking::Instance().OpenLabelPageEvent("researchPage");
 }
 
 void UIDungeonsForm::OnDungeonEventEnterBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     Guide::Complete(this, GuideStep::DungeonUnlock);
     dungeonEvent->OpenPrepareForm();
 }
 
 void UIDungeonsForm::OnBossEventEnterBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     bossEvent->OpenPrepareForm();
 }
 

@@ -3,7 +3,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataShop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -23,7 +23,7 @@ void UIShopForm::OnInit(const std::any& userData) {
     TabPageForm::OnInit(userData);
     Widgets().Bind(gemContent, "gemContent");
     Widgets().Bind(adTicketContent, "adTicketContent");
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
 }
 
 void UIShopForm::OnOpen(const std::any& userData) {

@@ -3,17 +3,16 @@
 #include "core/assets/LoadCaches.h"
 #include "core/events/ScreenEvents.h"
 #include "core/forms/UIBehavior.h"
-#include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/TimeUtility.h"
 #include "data/managers/DataShop.h"
 #include "data/managers/RecordText.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Click.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
@@ -65,7 +64,7 @@ void UIShopItemCell::OnCreate() {
     widgets.Bind(freeBtn, "freeBtn");
     widgets.Bind(adBtn, "adBtn");
     widgets.Bind(buyBtn, "buyBtn");
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
 }
 
 void UIShopItemCell::ConfigureCell(const DRShop& offer) {
@@ -77,8 +76,8 @@ void UIShopItemCell::ConfigureCell(const DRShop& offer) {
         RenewAdvertClaims();
     RefreshClaims();
 
-    freeBtn->clicked.Connect(WhileAlive(), [this] { OnFreeBtnClick(); });
-    adBtn->clicked.Connect(WhileAlive(), [this] { OnAdBtnClick(); });
+    ConnectClick(*freeBtn, WhileAlive(), [this] { OnFreeBtnClick(); });
+    ConnectClick(*adBtn, WhileAlive(), [this] { OnAdBtnClick(); });
     // A ticket that flies in can pay for the next advert.
     eventSubscriber.Subscribe<ItemUIChangeEventArgs>(this, &UIShopItemCell::RefreshClaims);
 }
@@ -129,7 +128,6 @@ void UIShopItemCell::RefreshClaims() {
 }
 
 void UIShopItemCell::OnFreeBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     hasFreeClaim = false;
     --Claims().FreeCount;
     Claims().FreeTime = Clock::Now();
@@ -137,7 +135,6 @@ void UIShopItemCell::OnFreeBtnClick() {
 }
 
 void UIShopItemCell::OnAdBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     const auto claim = [this] {
         --Claims().ViewAdCount;
         Claims().ViewAdTime = Clock::Now();

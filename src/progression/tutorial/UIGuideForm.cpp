@@ -2,8 +2,7 @@
 
 #include "core/events/PlayerEvents.h"
 #include "core/events/ScreenEvents.h"
-#include "core/startup/GameEntry.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -68,7 +67,7 @@ void UIGuideForm::OnHideGuidePrintFinger() {
 }
 
 void UIGuideForm::OnTapOutside() {
-    GameEntry::Data().GetData<Data::DataPlayer>().userData.GuideInfo[guideStep] = true;
+    Player().userData.GuideInfo[guideStep] = true;
     HideOverlay();
 }
 

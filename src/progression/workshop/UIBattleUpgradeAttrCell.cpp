@@ -5,23 +5,22 @@
 #include "core/forms/UIBtnHold.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
 #include "data/balance/NumericalValueUtility.h"
 #include "data/managers/DataWorkshop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIParticles.h"
 #include "progression/workshop/WorkshopDisplay.h"
+#include "screens/common/Click.h"
 #include "services/analytics/TDTracking.h"
 
 namespace Orbek {
 namespace {
 
-constexpr float HoldRepeatSeconds = 0.1f;
 constexpr float BounceScale = 1.3f;
 constexpr float BounceSeconds = 0.3f;
 
@@ -31,7 +30,7 @@ void UIBattleUpgradeAttrCell::OnCreate() {
     const UIBehavior& widgets = UIBehavior::Of(GetNode());
     widgets.Bind(attributeUpgradeBtn, "attribute_upgrade_btn");
     widgets.Bind(priceText, "price");
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
 }
 
 void UIBattleUpgradeAttrCell::ConfigureCell(const Data::WorkshopData& attribute) {
@@ -43,8 +42,8 @@ void UIBattleUpgradeAttrCell::ConfigureCell(const Data::WorkshopData& attribute)
 
     const auto upgrade = [this] { Upgrade(); };
     attributeUpgradeBtn->clicked.Connect(WhileAlive(), upgrade);
-    widgets.Get<UIBtnHold>("attribute_upgrade_btn").SetHoldBtn(upgrade, HoldRepeatSeconds);
-    widgets.Get<Button>("attribute_detail_btn").clicked.Connect(WhileAlive(), [this] { OpenDetail(); });
+    widgets.Get<UIBtnHold>("attribute_upgrade_btn").SetHoldBtn(upgrade, UIBtnHold::RepeatSeconds);
+    ConnectClick(widgets.Get<Button>("attribute_detail_btn"), WhileAlive(), [this] { OpenDetail(); });
     eventSubscriber.Subscribe<PlayerCoinChangeEventArgs>(this, &UIBattleUpgradeAttrCell::OnCrownChanged);
 }
 
@@ -102,7 +101,6 @@ void UIBattleUpgradeAttrCell::Celebrate() {
 }
 
 void UIBattleUpgradeAttrCell::OpenDetail() const {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UIBattleUpgradeDetailPopupForm, workshopData->Id);
 }
 

@@ -1,10 +1,9 @@
 #include "progression/workshop/UIBattleUpgradeDetailPopupForm.h"
 
 #include "core/sound/SoundExtension.h"
-#include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
-#include "data/managers/DataWorkshop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,7 +20,7 @@ void UIBattleUpgradeDetailPopupForm::OnOpen(const std::any& userData) {
     const int* id = std::any_cast<int>(&userData);
     if (!id)
         return Log::Error("UIBattleUpgradeDetailPopupForm opened param is null");
-    if (const Data::WorkshopData* attribute = GameEntry::Data().GetData<Data::DataWorkshop>().GetWorkshopData(*id))
+    if (const Data::WorkshopData* attribute = Data::Workshop().GetWorkshopData(*id))
         Show(*attribute);
 }
 
@@ -32,7 +31,7 @@ void UIBattleUpgradeDetailPopupForm::OnClose(bool isShutdown) {
 }
 
 void UIBattleUpgradeDetailPopupForm::Show(const Data::WorkshopData& attribute) const {
-    const Data::UserData& profile = GameEntry::Data().GetData<Data::DataPlayer>().userData;
+    const Data::UserData& profile = Player().userData;
     const int level = profile.workshopAttributeLevel.ValueOr(attribute.Id, 0);
 
     const UIBehavior& widgets = Widgets();

@@ -8,8 +8,8 @@
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
-#include "data/managers/DataWorkshop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -70,8 +70,8 @@ void UIBattleUpgradeForm::OnInit(const std::any& userData) {
     widgets.Bind(unlockNewType, "unlock_new_type");
     widgets.Bind(unlockBtn, "unlock_btn");
     widgets.Bind(unlockPriceText, "unlock_price");
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
-    dataWorkshop = &GameEntry::Data().GetData<Data::DataWorkshop>();
+    dataPlayer = &Player();
+    dataWorkshop = &Data::Workshop();
 
     if (Deployment::Flag("debugControls")) {
         Button& addCoins = widgets.Get<Button>("add_crown_btn");

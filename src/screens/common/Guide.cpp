@@ -2,16 +2,9 @@
 
 #include "core/events/ScreenEvents.h"
 #include "core/startup/GameEntry.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 
 namespace Orbek {
-namespace {
-
-Data::DataPlayer& Player() {
-    return GameEntry::Data().GetData<Data::DataPlayer>();
-}
-
-} // namespace
 
 void Guide::Point(const void* sender, Node& target, GuideStep step) {
     if (Player().CheckGuideShouldBeShow(step))

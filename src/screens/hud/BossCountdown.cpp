@@ -2,8 +2,8 @@
 
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Label.h"
-#include "screens/hud/HudCommon.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ BossCountdown::BossCountdown(Label& countdownText, const UIBattlingParam& curren
 void BossCountdown::UpdateBossLevelComingTime(float seconds) {
     if (bossLevelComingTime > 0)
         CountDown(seconds);
-    else if (isLoadBossLevel || Hud::Player().userData.isBossLevel)
+    else if (isLoadBossLevel || Player().userData.isBossLevel)
         text.GetNode().SetActive(false);
     else
         CallBoss();
@@ -49,7 +49,7 @@ void BossCountdown::ShowTimeLeft() {
 
 void BossCountdown::CallBoss() {
     isLoadBossLevel = true;
-    Hud::Player().userData.isBossLevel = true;
+    Player().userData.isBossLevel = true;
     GameEntry::Event().Fire<LoadBossLevelEventArgs>(this, level.CurrentBossMainLineLevel, LevelType::Boss,
                                                     level.CurrentEpisode, level.CurrentLevel);
     SoundExtension::PlaySound(EnumSound::Warning);

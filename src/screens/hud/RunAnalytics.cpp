@@ -2,19 +2,17 @@
 
 #include "battle/units/BattlingUnit.h"
 #include "data/balance/NumericalValueUtility.h"
-#include "screens/hud/HudCommon.h"
+#include "data/profile/Player.h"
 #include "services/analytics/TDTracking.h"
 
 namespace Orbek::RunAnalytics {
 namespace {
 
-/// The starter pack doubles coins and the epic pack triples them; every player has both.
-constexpr float PackCoinFactor = 6;
-
 float CoinMultiplier(int episode) {
     const Effect allCoin =
-        Hud::Player().GetEffectsFromCard().ValueOr(EnumEffectType::AllCoin, {1, EnumEffectCalculateType::Multi});
-    return NumericalValueUtility::EpisodeCrown(episode) * BattlingUnit::CalculateValue(1, allCoin) * PackCoinFactor;
+        Player().GetEffectsFromCard().ValueOr(EnumEffectType::AllCoin, {1, EnumEffectCalculateType::Multi});
+    return NumericalValueUtility::EpisodeCrown(episode) * BattlingUnit::CalculateValue(1, allCoin) *
+           NumericalValueUtility::PackCoinFactor;
 }
 
 /// True for the first entry.
@@ -26,7 +24,7 @@ bool CountEntry(int& enterCount) {
 
 void ReportStart(const UIBattlingParam& firstLevel) {
     TDTracking& tracking = TDTracking::Instance();
-    Data::UserData& user = Hud::Player().userData;
+    Data::UserData& user = Player().userData;
     const int episode = firstLevel.CurrentEpisode;
     const int level = firstLevel.CurrentLevel;
     switch (firstLevel.BattleType) {

@@ -10,7 +10,6 @@ class RunTallies {
 public:
     const BIorF& Food() const { return battleFoodGot; }
     const BIorF& Coins() const { return battleCoinGot; }
-    int RedBottles() const { return battleRedBottleGot; }
 
     /// A negative amount spends. Less than one whole piece counts as none.
     void AddFood(const BIorF& amount);

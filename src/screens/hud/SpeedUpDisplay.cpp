@@ -1,10 +1,10 @@
 #include "screens/hud/SpeedUpDisplay.h"
 
 #include "core/forms/UGuiForm.h"
-#include "core/sound/SoundExtension.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "screens/hud/HudCommon.h"
+#include "screens/common/Click.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "services/adverts/AdvertReward.h"
 
@@ -13,10 +13,10 @@
 namespace Orbek {
 
 SpeedUpDisplay::SpeedUpDisplay(const UGuiForm& form)
-    : hud(form), user(Hud::Player().userData), button(form.Widgets().Get<Node>("speed_up_btn")),
+    : hud(form), user(Player().userData), button(form.Widgets().Get<Node>("speed_up_btn")),
       timeDisplay(form.Widgets().Get<Node>("speed_up_time_display")),
       timeText(form.Widgets().Get<Label>("time_count_down_text")) {
-    button.GetComponent<Button>()->clicked.Connect(hud.WhileOpen(), [this] { OnSpeedUpBtnClick(); });
+    ConnectClick(*button.GetComponent<Button>(), hud.WhileOpen(), [this] { OnSpeedUpBtnClick(); });
     events.Subscribe(this, &SpeedUpDisplay::OnSpeedUpBonusNumChange);
     events.Subscribe<RefreshSpeedUpButtonState>(this, &SpeedUpDisplay::OnRefreshSpeedUpButtonState);
     ShowBadge(false);
@@ -43,10 +43,9 @@ void SpeedUpDisplay::ShowOffer(bool isOffered) {
 }
 
 void SpeedUpDisplay::OnSpeedUpBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     const auto grant = [this] {
         ShowOffer(false);
-        Hud::Player().AddSpeedUpTime();
+        Player().AddSpeedUpTime();
         GameEntry::Event().Fire<LevelSpeedUpEventArgs>(this, SpeedUpMultiplier);
     };
     OfferAdvertReward({.shopRow = EnumShop::AdGameSpeed,

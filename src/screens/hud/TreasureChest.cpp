@@ -4,6 +4,7 @@
 #include "core/sound/SoundExtension.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "screens/common/Click.h"
 #include "screens/hud/UILuckBagAwardForm.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace Orbek {
 TreasureChest::TreasureChest(Button& chestButton, const UIBattlingParam& currentLevel)
     : button(chestButton), timeLeftRing(*chestButton.GetNode().Find<Image>("go_in_btn/icon/Image")),
       level(currentLevel) {
-    button.clicked.Connect(listening.Get(), [this] { OnClick(); });
+    ConnectClick(button, listening.Get(), [this] { OnClick(); });
 }
 
 void TreasureChest::Update(float seconds) {
@@ -39,7 +40,6 @@ void TreasureChest::Stop() {
 }
 
 void TreasureChest::OnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UILuckBagAwardForm, UILuckBagParam{level.CurrentEpisode, level.CurrentLevel});
     Stop();
 }

@@ -1,13 +1,13 @@
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
 
 #include "core/assets/LoadCaches.h"
-#include "core/events/ScreenEvents.h"
 #include "core/forms/UIBehavior.h"
 #include "core/forms/UIBtnHold.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
 #include "data/managers/DataUnit.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Properties.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "screens/common/Guide.h"
 #include "screens/common/PriceColor.h"
-#include "screens/hud/HudCommon.h"
+#include "screens/rewards/CurrencyIcons.h"
 #include "services/analytics/TDTracking.h"
 
 #include <cmath>
@@ -39,8 +39,6 @@ constexpr std::array<Column, 4> Columns{
 /// Each kind that a run unlocks is this much dearer, and this much stronger, than the one before.
 constexpr float PricePerUnlock = 25;
 constexpr float StrengthPerUnlock = 10;
-
-constexpr float HoldRepeatSeconds = 0.1f;
 
 float Raised(float base, int exponent) {
     return std::pow(base, static_cast<float>(exponent));
@@ -94,7 +92,7 @@ void UIBattleUnitUpgradeInfoCell::OnCreate() {
 
         const auto buy = [this, &upgrade] { Buy(upgrade); };
         upgrade.button->clicked.Connect(WhileAlive(), buy);
-        widgets.Get<UIBtnHold>(name + "UpgradeInfo").SetHoldBtn(buy, HoldRepeatSeconds);
+        widgets.Get<UIBtnHold>(name + "UpgradeInfo").SetHoldBtn(buy, UIBtnHold::RepeatSeconds);
     }
 }
 
@@ -112,7 +110,7 @@ void UIBattleUnitUpgradeInfoCell::UpdateUnitInfo(const Data::UnitData& unit, int
     curUnitUnlockNum = unlockUnitNum;
     ourUnitNum = 0;
 
-    const LastingBonuses bonuses(Hud::Player(), unit.Id);
+    const LastingBonuses bonuses(Player(), unit.Id);
     UpgradeOf(AttrUpgradeType::Power).baseValue = bonuses.Apply(unit.BasePower, EnumEffectType::Attack);
     UpgradeOf(AttrUpgradeType::Health).baseValue = bonuses.Apply(unit.BaseHealth, EnumEffectType::MaxHealth);
     UpgradeOf(AttrUpgradeType::AtkSpeed).baseValue = bonuses.Apply(unit.BaseAttackSpeed, EnumEffectType::AttackSpeed);
@@ -220,8 +218,7 @@ void UIBattleUnitUpgradeInfoCell::RefreshArmyFull() {
     Button& button = *UpgradeOf(AttrUpgradeType::Unit).button;
     const Node& node = button.GetNode();
     node.Find<Image>("UpgradePrice/Icon")
-        ->SetSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "icon_darou_hui")
-                           : SpriteLoadManage::Sprite("Icons", "icon_darou"));
+        ->SetSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "icon_darou_hui") : CurrencyIcon(ItemType::Food));
     // A full army greys the button; lack of food darkens it, as it does the other three.
     button.SetDisabledSprite(isFull ? SpriteLoadManage::Sprite("BattleForm", "zdjm_anniu_shen_hui")
                                     : shortOfFoodSprite);

@@ -3,12 +3,13 @@
 #include "battle/level/LevelControl.h"
 #include "battle/level/ProcedureLevel.h"
 #include "core/events/BattleEvents.h"
-#include "core/events/ScreenEvents.h"
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
-#include "data/managers/DataLevel.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
+#include "engine/base/ParseNumber.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -17,17 +18,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Click.h"
 #include "screens/common/Guide.h"
 #include "screens/common/PriceColor.h"
 #include "screens/hud/BossCountdown.h"
-#include "screens/hud/HudCommon.h"
 #include "screens/hud/RunAnalytics.h"
 #include "screens/hud/SpeedUpDisplay.h"
 #include "screens/hud/TreasureChest.h"
 #include "screens/hud/UnitRoster.h"
 #include "services/analytics/Tracking.h"
-
-#include <charconv>
 
 namespace Orbek {
 namespace {
@@ -35,16 +34,8 @@ namespace {
 /// The price of the first extra unit, which the tutorial asks the player to buy.
 constexpr float SummonHintFood = 3;
 
-constexpr float GemPopUpTravel = 254;
 constexpr float GemPopUpSlideSeconds = 0.5f;
 constexpr float GemPopUpStaySeconds = 1;
-
-std::optional<int> ParseInteger(std::string_view text) {
-    int value = 0;
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
 
 } // namespace
 
@@ -54,6 +45,7 @@ UIBattlingForm::~UIBattlingForm() = default;
 void UIBattlingForm::Configure(const Properties& properties) {
     UGuiFormEx::Configure(properties);
     uiUpgradeInfoCellPrefab = Assets::Load<ObjectTemplate>(properties.Get<std::string>("uiUpgradeInfoCellPrefab"));
+    properties.Read("gemPopUpTravel", gemPopUpTravel);
 }
 
 void UIBattlingForm::OnInit(const std::any& userData) {
@@ -80,7 +72,7 @@ void UIBattlingForm::OnOpen(const std::any& userData) {
     StartCountdown();
     gemPopUp->SetLocalPosition(Vec2(0.0f));
 
-    Widgets().Get<Button>("pause_btn").clicked.Connect(WhileOpen(), [this] { OnPauseBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("pause_btn"), WhileOpen(), [this] { OnPauseBtnClick(); });
     ListenToDebugField("createOurUnit", false);
     ListenToDebugField("createEnemyUnit", true);
     Subscribe(&UIBattlingForm::OnBattleStateChanged);
@@ -121,7 +113,7 @@ void UIBattlingForm::UpdateLevelInfo(const UIBattlingParam& param) {
     level = param;
     if (level.BattleType != LevelType::Dungeon)
         return;
-    const auto* dungeon = GameEntry::Data().GetData<Data::DataLevel>().GetDungeonEventData(level.CurrentLevel);
+    const auto* dungeon = Data::Levels().GetDungeonEventData(level.CurrentLevel);
     allDungeonLevelEnemyNum = dungeon ? dungeon->EnemyCount : 0;
     dungeonLevelEnemyKilledNum = 0;
     ShowKillCount();
@@ -129,7 +121,7 @@ void UIBattlingForm::UpdateLevelInfo(const UIBattlingParam& param) {
 
 void UIBattlingForm::ListenToDebugField(std::string_view fieldName, bool isEnemy) {
     Widgets().Get<InputField>(fieldName).editEnded.Connect(WhileOpen(), [this, isEnemy](const std::string& text) {
-        if (const auto unitId = ParseInteger(text))
+        if (const auto unitId = ParseNumber<int>(text))
             GameEntry::Event().Fire<SendTroopEventArgs>(this, *unitId, isEnemy);
     });
 }
@@ -164,7 +156,6 @@ void UIBattlingForm::UserGuide() {
 }
 
 void UIBattlingForm::OnPauseBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UIBattlePauseForm);
 }
 
@@ -189,10 +180,10 @@ void UIBattlingForm::OnDungeonLevelEnemyDie() {
 
 void UIBattlingForm::OnPlayBattleGemAnim(const PlayBattleGemAnim& event) {
     // The profile has the gems already; the pop-up leaves them out until their icons have arrived.
-    const int gems = Hud::Player().userData.gem - (event.IsPlayAnim ? event.GemGot : 0);
+    const int gems = Player().userData.gem - (event.IsPlayAnim ? event.GemGot : 0);
     gemPopUp->Find<Label>("gem/gem_num")->SetText(IntStringUtility::IntToString2(gems));
     if (event.IsPlayAnim) {
-        Tween::LocalMoveX(*gemPopUp, GemPopUpTravel, GemPopUpSlideSeconds, Ease::InBack).Play(WhileOpen());
+        Tween::LocalMoveX(*gemPopUp, gemPopUpTravel, GemPopUpSlideSeconds, Ease::InBack).Play(WhileOpen());
         return;
     }
     const auto slideBack = [this] {

@@ -56,6 +56,8 @@ private:
     void OnBattleStateChanged(const BattleStateChangedEventArgs& event);
 
     std::shared_ptr<const ObjectTemplate> uiUpgradeInfoCellPrefab;
+    /// How far the gem counter slides in from the left.
+    float gemPopUpTravel = 0;
     Label* targetInfoText = nullptr;
     Node* summonButton = nullptr;
     Node* gemPopUp = nullptr;

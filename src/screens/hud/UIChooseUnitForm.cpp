@@ -3,7 +3,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/sound/SoundExtension.h"
 #include "engine/platform/Log.h"
-#include "screens/hud/UnitCells.h"
+#include "screens/hud/UIUnitDetailInfoCell.h"
 
 namespace Orbek {
 

@@ -3,14 +3,14 @@
 #include "core/assets/LoadCaches.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/ScreenEvents.h"
-#include "core/sound/SoundExtension.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "screens/hud/HudCommon.h"
+#include "screens/common/Click.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "screens/rewards/FlyIn.h"
@@ -54,8 +54,8 @@ void UILuckBagAwardForm::OnOpen(const std::any& userData) {
     BattlePopupForm::OnOpen(userData);
     DrawAward(std::any_cast<UILuckBagParam>(userData));
     ShowAdvertPrice(Widgets());
-    Widgets().Get<Button>("ad_btn").clicked.Connect(WhileOpen(), [this] { OnAdBtnClick(); });
-    Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("ad_btn"), WhileOpen(), [this] { OnAdBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("close_btn"), WhileOpen(), [this] { OnCloseBtnClick(); });
 }
 
 void UILuckBagAwardForm::DrawAward(const UILuckBagParam& found) {
@@ -78,23 +78,17 @@ void UILuckBagAwardForm::AddPlayerResource() const {
               [](float food) { GameEntry::Event().Fire<FoodDropEventArgs>(nullptr, BIorF(food), Vec2(0.0f)); });
         return;
     }
-    Hud::Player().AddGem(static_cast<int>(award), "LuckBagReward", false);
+    Player().AddGem(static_cast<int>(award), "LuckBagReward", false);
     GameEntry::Event().Fire<PlayBattleGemAnim>(this, true, static_cast<int>(award));
     FlyIn(ItemType::BattleGem, award,
           [](float gems) { GameEntry::Event().Fire<PlayBattleGemAnim>(nullptr, false, static_cast<int>(gems)); });
 }
 
 void UILuckBagAwardForm::OnAdBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     OfferAdvertReward({.shopRow = EnumShop::CoinPocket,
                        .offeredWhile = WhileOpen(),
                        .grant = [this] { AddPlayerResource(); },
                        .afterGrant = [this] { Close(); }});
-}
-
-void UILuckBagAwardForm::OnCloseBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
-    Close();
 }
 
 } // namespace Orbek

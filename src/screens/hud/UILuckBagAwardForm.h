@@ -24,7 +24,7 @@ private:
     void DrawAward(const UILuckBagParam& found);
     void AddPlayerResource() const;
     void OnAdBtnClick();
-    void OnCloseBtnClick();
+    void OnCloseBtnClick() { Close(); }
 
     AwardType awardType = AwardType::Food;
     float award = 0;

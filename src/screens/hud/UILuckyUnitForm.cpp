@@ -8,8 +8,9 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/Button.h"
+#include "screens/common/Click.h"
 #include "screens/hud/UIChooseUnitForm.h"
-#include "screens/hud/UnitCells.h"
+#include "screens/hud/UILuckyUnitCell.h"
 
 namespace Orbek {
 
@@ -37,7 +38,7 @@ void UILuckyUnitForm::OnOpen(const std::any& userData) {
     }
     FillCells(*unitDatas);
     continueBtn->SetInteractable(true);
-    continueBtn->clicked.Connect(WhileOpen(), [this] { OnContinueBtnClick(); });
+    ConnectClick(*continueBtn, WhileOpen(), [this] { OnContinueBtnClick(); });
     Subscribe<ChooseUnitCellEventArgs>(&UILuckyUnitForm::OnUnitChosen);
     Rotate();
 }
@@ -95,7 +96,6 @@ void UILuckyUnitForm::FinishAnim() {
 }
 
 void UILuckyUnitForm::OnContinueBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     tween.Kill();
     FinishAnim();
 }

@@ -3,7 +3,9 @@
 #include "core/forms/UIExtension.h"
 #include "core/sound/SoundExtension.h"
 #include "core/util/IntStringUtility.h"
-#include "data/managers/DataUnit.h"
+#include "data/UnitKinds.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/LayoutQueue.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/common/PriceColor.h"
-#include "screens/hud/HudCommon.h"
 #include "screens/hud/RunTallies.h"
 #include "screens/hud/UIBattleUnitUpgradeInfoCell.h"
 
@@ -27,14 +28,14 @@ constexpr float UnlockBasePrice = 250;
 constexpr float ScrollSeconds = 0.4f;
 
 const Data::UnitData& UnitOf(EnumUnit kind) {
-    return *GameEntry::Data().GetData<Data::DataUnit>().GetUnitData(static_cast<int>(kind));
+    return *Data::Units().GetUnitData(static_cast<int>(kind));
 }
 
 float UnitCap() {
     const auto maxUnit = [](const EffectDictionary& effects) {
         return effects.ValueOr(EnumEffectType::MaxUnit, {}).value;
     };
-    const Data::DataPlayer& player = Hud::Player();
+    const Data::DataPlayer& player = Player();
     return maxUnit(player.GetEffectsFromWorkshop()) + std::trunc(maxUnit(player.GetEffectsFromCard()));
 }
 
@@ -46,12 +47,13 @@ UnitRoster::UnitRoster(const UGuiForm& form, RunTallies& runTallies, const Objec
       unlockButton(form.Widgets().Get<Button>("UnlockNewUnitButton")),
       unlockPriceText(form.Widgets().Get<Label>("UnlockNeedNum")),
       armyNumText(form.Widgets().Get<Label>("ArmyNumText")), unitMaxNum(UnitCap()) {
-    for (const EnumUnit kind : {EnumUnit::Archer, EnumUnit::Blade, EnumUnit::Cannon, EnumUnit::Healer})
-        lockUnitDataDic.Add(static_cast<int>(kind), &UnitOf(kind));
+    for (const EnumUnit kind : UnitKinds)
+        if (kind != FirstUnitKind)
+            lockUnitDataDic.Add(static_cast<int>(kind), &UnitOf(kind));
     AnnounceUnitCap();
     GameEntry::Event().Fire<BattlingFormUnlockNewUnitEventArgs>(this, unlockUnitNum);
 
-    hud.Widgets().Get<UIBattleUnitUpgradeInfoCell>("UIUpgradeInfoCell").UpdateUnitInfo(UnitOf(EnumUnit::Warrior), 1);
+    hud.Widgets().Get<UIBattleUnitUpgradeInfoCell>("UIUpgradeInfoCell").UpdateUnitInfo(UnitOf(FirstUnitKind), 1);
     unlockButton.clicked.Connect(hud.WhileOpen(), [this] { OnUnlockNewUnitBtnClick(); });
     events.Subscribe(this, &UnitRoster::OnUnlockNewUnit);
     events.Subscribe(this, &UnitRoster::OnChangeOurUnitNum);

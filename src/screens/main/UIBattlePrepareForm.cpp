@@ -9,13 +9,14 @@
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
+#include "data/UnitKinds.h"
 #include "data/balance/NumericalValueUtility.h"
-#include "data/managers/DataLevel.h"
-#include "data/managers/DataUnit.h"
-#include "data/profile/DataPlayer.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Click.h"
 #include "screens/common/Guide.h"
 #include "screens/rewards/CurrencyIcons.h"
 #include "services/analytics/TDTracking.h"
@@ -24,14 +25,13 @@ namespace Orbek {
 namespace {
 
 constexpr int FirstLevel = 1;
-constexpr int FirstUnitKind = 1;
 
 /// How many kinds of enemy the preview shows, by row of the episode table.
 constexpr std::array<std::size_t, 10> PreviewCounts{1, 2, 2, 2, 2, 2, 3, 3, 3, 5};
 
 /// Fills the images below `group` in order and hides those left over.
 void ShowEnemies(Node& group, std::span<const int> enemyIds) {
-    const auto& dataUnit = GameEntry::Data().GetData<Data::DataUnit>();
+    const auto& dataUnit = Data::Units();
     std::size_t index = 0;
     for (Image* image : group.GetComponentsInChildren<Image>()) {
         const Data::EnemyData* enemy = index < enemyIds.size() ? dataUnit.GetEnemyData(enemyIds[index++]) : nullptr;
@@ -45,7 +45,7 @@ void ShowEnemies(Node& group, std::span<const int> enemyIds) {
 
 void UIBattlePrepareForm::OnInit(const std::any& userData) {
     TabPageForm::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
     Widgets().Bind(battleButton, "battle_btn");
     Widgets().Bind(lastButton, "LastEpisodeChooseButton");
     Widgets().Bind(nextButton, "NextEpisodeChooseButton");
@@ -54,9 +54,9 @@ void UIBattlePrepareForm::OnInit(const std::any& userData) {
 void UIBattlePrepareForm::OnOpen(const std::any& userData) {
     TabPageForm::OnOpen(userData);
     battleButton->clicked.Connect(WhileOpen(), [this] { OnBattleBtnClick(); });
-    lastButton->clicked.Connect(WhileOpen(), [this] { OnLastBtnClick(); });
-    nextButton->clicked.Connect(WhileOpen(), [this] { OnNextBtnClick(); });
-    Widgets().Get<Button>("setting_btn").clicked.Connect(WhileOpen(), [this] { OnSettingsBtnClick(); });
+    ConnectClick(*lastButton, WhileOpen(), [this] { OnLastBtnClick(); });
+    ConnectClick(*nextButton, WhileOpen(), [this] { OnNextBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("setting_btn"), WhileOpen(), [this] { OnSettingsBtnClick(); });
     episodeDisplayNum = dataPlayer->userData.currentHighestEpisode;
     UpdateCurrentEpisodeMap();
 
@@ -75,7 +75,6 @@ void UIBattlePrepareForm::SetLanguage() {
 }
 
 void UIBattlePrepareForm::Browse(int step) {
-    SoundExtension::PlaySound(EnumSound::button);
     episodeDisplayNum += step;
     UpdateCurrentEpisodeMap();
 }
@@ -95,7 +94,7 @@ void UIBattlePrepareForm::UpdateCurrentEpisodeMap() {
 }
 
 void UIBattlePrepareForm::RefreshIsland() {
-    const auto* episode = GameEntry::Data().GetData<Data::DataLevel>().GetEpisodeData(episodeDisplayNum);
+    const auto* episode = Data::Levels().GetEpisodeData(episodeDisplayNum);
     if (!episode)
         return;
     const int row = episode->Id - 1;
@@ -120,7 +119,6 @@ int UIBattlePrepareForm::HighestLevel() const {
 }
 
 void UIBattlePrepareForm::OnSettingsBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     UIExtension::OpenUIForm(EnumUIForm::UISettingForm);
 }
 
@@ -138,7 +136,7 @@ void UIBattlePrepareForm::OnBattleBtnClick() {
     UIExtension::OpenUIForm(
         EnumUIForm::UIBattlingForm,
         UIBattlingParam::Create(false, LevelType::MainLine, episodeDisplayNum, FirstLevel, FirstLevel));
-    GameEntry::Event().Fire<SendTroopEventArgs>(this, FirstUnitKind, false);
+    GameEntry::Event().Fire<SendTroopEventArgs>(this, static_cast<int>(FirstUnitKind), false);
     Close();
 }
 

@@ -5,7 +5,7 @@
 #include "core/forms/UIExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Log.h"
@@ -32,7 +32,7 @@ void UIMainForm::Configure(const Properties& properties) {
 
 void UIMainForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
     currencies.emplace(Widgets(), dataPlayer->userData);
     titles.emplace(Widgets());
     Widgets().Bind(bottomToggles, "bottom_toggles");

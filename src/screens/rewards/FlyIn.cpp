@@ -4,13 +4,13 @@
 #include "core/forms/UIExtension.h"
 #include "core/forms/UIFormParams.h"
 #include "core/startup/GameEntry.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 
 namespace Orbek {
 namespace {
 
 BIorF AmountHeld(ItemType itemType) {
-    const Data::UserData& profile = GameEntry::Data().GetData<Data::DataPlayer>().userData;
+    const Data::UserData& profile = Player().userData;
     switch (itemType) {
     case ItemType::COIN:
         return profile.coinNum;

@@ -1,16 +1,16 @@
 #include "screens/rewards/UISettlementForm.h"
 
 #include "core/events/BattleEvents.h"
-#include "core/events/ScreenEvents.h"
-#include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
+#include "data/profile/Progress.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "screens/common/Click.h"
 #include "screens/common/Guide.h"
 #include "screens/rewards/AdvertPrice.h"
 #include "screens/rewards/CurrencyIcons.h"
@@ -23,21 +23,6 @@
 namespace Orbek {
 namespace {
 
-/// How far the player has come in one kind of run.
-struct Progress {
-    int highestEpisode;
-    int& highestLevel;
-    int levelsPerEpisode;
-};
-
-Progress ProgressOf(Data::UserData& profile, LevelType levelType) {
-    if (levelType == LevelType::Dungeon)
-        return {profile.currentDungeonEventTier, profile.currentDungeonEventHighestLevel, Data::LevelsPerDungeonTier};
-    if (levelType == LevelType::Boss)
-        return {profile.currentBossEventTier, profile.currentBossEventHighestLevel, Data::LevelsPerBossTier};
-    return {profile.currentHighestEpisode, profile.currentEpisodeHighestLevel, Data::LevelsPerEpisode};
-}
-
 int Doubled(int amount) {
     constexpr int Most = std::numeric_limits<int>::max();
     return amount > Most / 2 ? Most : amount * 2;
@@ -47,7 +32,7 @@ int Doubled(int amount) {
 
 void UISettlementForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
 }
 
 void UISettlementForm::OnOpen(const std::any& userData) {
@@ -59,8 +44,8 @@ void UISettlementForm::OnOpen(const std::any& userData) {
     Guide::Complete(this, GuideStep::SummonUnit);
     const UIBehavior& widgets = Widgets();
     ShowAdvertPrice(widgets);
-    widgets.Get<Button>("home_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
-    widgets.Get<Button>("ad_btn").clicked.Connect(WhileOpen(), [this] { OnAdBtnClick(); });
+    ConnectClick(widgets.Get<Button>("home_btn"), WhileOpen(), [this] { OnCloseBtnClick(); });
+    ConnectClick(widgets.Get<Button>("ad_btn"), WhileOpen(), [this] { OnAdBtnClick(); });
     dataPlayer->AddBattleNum();
 
     ShowProgress();
@@ -85,14 +70,14 @@ void UISettlementForm::ShowProgress() {
 }
 
 int UISettlementForm::RecordHighestLevel() {
-    const Progress progress = ProgressOf(dataPlayer->userData, settlementParam.SettlementLevelType);
+    const auto progress = Data::Progress::Of(dataPlayer->userData, settlementParam.SettlementLevelType);
     const int episode = settlementParam.CurrentEpisode;
     const int level = settlementParam.CurrentEpisodeLevel;
-    if (episode < progress.highestEpisode)
-        return progress.levelsPerEpisode;
-    if (episode > progress.highestEpisode || level > progress.highestLevel) {
+    if (episode < progress.highestTier)
+        return Data::LevelsPerTier(settlementParam.SettlementLevelType);
+    if (episode > progress.highestTier || level > progress.highestLevel) {
         progress.highestLevel = level;
-        if (IsMainLine() && episode == progress.highestEpisode)
+        if (IsMainLine() && episode == progress.highestTier)
             Log::Info("currentEpisodeLevel: {0}", level);
     }
     return progress.highestLevel;
@@ -117,13 +102,7 @@ void UISettlementForm::SettleEventGems() {
         TDTracking::Instance().DungeonEndRewardEvent(redBottles, gems);
 }
 
-void UISettlementForm::OnCloseBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
-    PayAndLeave();
-}
-
 void UISettlementForm::OnAdBtnClick() {
-    SoundExtension::PlaySound(EnumSound::button);
     OfferAdvertReward({.shopRow = IsMainLine() ? EnumShop::DoubleCoin : EnumShop::DoubleRedBottle,
                        .offeredWhile = WhileOpen(),
                        .grant = [this] { payout = Doubled(payout); },

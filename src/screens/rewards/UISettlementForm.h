@@ -26,7 +26,7 @@ private:
     void ShowCoins();
     void SettleEventGems();
 
-    void OnCloseBtnClick();
+    void OnCloseBtnClick() { PayAndLeave(); }
     void OnAdBtnClick();
     void PayAndLeave();
 

@@ -7,7 +7,7 @@
 #include "core/startup/GameEntry.h"
 #include "core/startup/StartupKeys.h"
 #include "core/startup/WebPages.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Deployment.h"
 #include "engine/ui/Button.h"
@@ -15,6 +15,7 @@
 #include "engine/ui/UIRect.h"
 #include "framework/config/SettingStore.h"
 #include "framework/localization/LocalizationManager.h"
+#include "screens/common/Click.h"
 #include "screens/main/UIBattlePrepareForm.h"
 #include "screens/main/UIMainForm.h"
 #include "services/analytics/TDTracking.h"
@@ -28,7 +29,7 @@ constexpr float SlideSeconds = 0.2f;
 
 void UISettingForm::OnInit(const std::any& userData) {
     UGuiFormEx::OnInit(userData);
-    dataPlayer = &GameEntry::Data().GetData<Data::DataPlayer>();
+    dataPlayer = &Player();
     RateUSurl = Deployment::Text("storeUrl");
     Widgets().Bind(music.track, "ambinence_btn_bg");
     Widgets().Bind(music.knob, "ambinence_btn_img");
@@ -40,31 +41,24 @@ void UISettingForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
     Widgets().Get<Button>("rate_us_btn").SetInteractable(!RateUSurl.empty());
 
-    OnClick("ambinence_switich_btn", [this] { OnAmbinenceSwitichClick(); });
-    OnClick("sound_effect_switich_btn", [this] { OnSoundEffectClick(); });
-    OnClick("left_btn", [this] {
+    ConnectClick(Widgets().Get<Button>("ambinence_switich_btn"), WhileOpen(), [this] { OnAmbinenceSwitichClick(); });
+    ConnectClick(Widgets().Get<Button>("sound_effect_switich_btn"), WhileOpen(), [this] { OnSoundEffectClick(); });
+    ConnectClick(Widgets().Get<Button>("left_btn"), WhileOpen(), [this] {
         GameEntry::Localization().PreviousLanguage();
         ApplyLanguage();
     });
-    OnClick("right_btn", [this] {
+    ConnectClick(Widgets().Get<Button>("right_btn"), WhileOpen(), [this] {
         GameEntry::Localization().NextLanguage();
         ApplyLanguage();
     });
-    OnClick("rate_us_btn", [this] { OnRateusBtnClick(); });
-    OnClick("privacy_btn", OnPrivacyBtnClick);
+    ConnectClick(Widgets().Get<Button>("rate_us_btn"), WhileOpen(), [this] { OnRateusBtnClick(); });
+    ConnectClick(Widgets().Get<Button>("privacy_btn"), WhileOpen(), OnPrivacyBtnClick);
     Widgets().Get<Button>("close_btn").clicked.Connect(WhileOpen(), [this] { OnCloseBtnClick(); });
 
     isAnimeActive = false;
     ChangeSwitchState(dataPlayer->userData.isOpenAmbinence, music);
     ChangeSwitchState(dataPlayer->userData.isOpenSoundEffect, sounds);
     isAnimeActive = true;
-}
-
-void UISettingForm::OnClick(std::string_view buttonName, std::function<void()> action) {
-    Widgets().Get<Button>(buttonName).clicked.Connect(WhileOpen(), [action = std::move(action)] {
-        SoundExtension::PlaySound(EnumSound::button);
-        action();
-    });
 }
 
 void UISettingForm::OnAmbinenceSwitichClick() {

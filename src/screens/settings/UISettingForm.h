@@ -22,8 +22,6 @@ private:
         TweenHandle slide{};
     };
 
-    /// Runs `action` after the click's sound.
-    void OnClick(std::string_view buttonName, std::function<void()> action);
     void OnAmbinenceSwitichClick();
     void OnSoundEffectClick();
     void OnRateusBtnClick() const;

@@ -3,7 +3,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataShop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "services/adverts/AttributionProvider.h"
 #include "services/adverts/RewardVideoAd.h"
@@ -31,7 +31,7 @@ void OfferAdvertReward(const AdvertReward& reward) {
         Log::Error("Can not find shop row '{0}'.", static_cast<int>(reward.shopRow));
         return;
     }
-    if (auto& player = GameEntry::Data().GetData<Data::DataPlayer>(); player.GetSkipAdTicketCount() > 0) {
+    if (auto& player = Player(); player.GetSkipAdTicketCount() > 0) {
         player.ViewAd();
         Grant(reward, *row, &TDTracking::AdSkipTicketEvent);
         return;

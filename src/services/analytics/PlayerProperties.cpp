@@ -1,12 +1,7 @@
 #include "services/analytics/PlayerProperties.h"
 
-#include "core/modules/DataComponent.h"
-#include "core/startup/GameEntry.h"
-#include "data/managers/DataCard.h"
-#include "data/managers/DataLevel.h"
-#include "data/managers/DataUnit.h"
-#include "data/managers/DataWorkshop.h"
-#include "data/profile/DataPlayer.h"
+#include "data/managers/Managers.h"
+#include "data/profile/Player.h"
 
 #include <fmt/core.h>
 
@@ -14,11 +9,6 @@ namespace Orbek {
 namespace {
 
 using namespace Data;
-
-template <class Manager>
-const Manager& Get() {
-    return GameEntry::Data().GetData<Manager>();
-}
 
 std::string Progress(int tier, int level) {
     return fmt::format("Tier:{0}, Level:{1}", tier, level);
@@ -28,7 +18,7 @@ PropertyMap WorkshopGroups(const UserData& user, WorkshopCategory category) {
     PropertyList titles;
     PropertyList unlocked;
     for (const auto& [id, isUnlocked] : user.workshopGroups) {
-        const WorkshopGroupData* group = Get<DataWorkshop>().GetWorkshopGroupData(id);
+        const WorkshopGroupData* group = Workshop().GetWorkshopGroupData(id);
         if (!group || group->WorkshopCategory != category)
             continue;
         titles.emplace_back(group->Title());
@@ -40,9 +30,9 @@ PropertyMap WorkshopGroups(const UserData& user, WorkshopCategory category) {
 PropertyList Research(const UserData& user) {
     PropertyList entries;
     for (const auto& [unitId, research] : user.unitUpgradeDic) {
-        const UnitData* unit = Get<DataUnit>().GetUnitData(unitId);
+        const UnitData* unit = Units().GetUnitData(unitId);
         for (const auto& entry : research) {
-            const ResearchData* row = Get<DataLevel>().GetResearchData(entry.first);
+            const ResearchData* row = Levels().GetResearchData(entry.first);
             if (unit && row)
                 entries.emplace_back(PropertyMap{{"unit_Name", unit->Name()},
                                                  {"attribute_name", row->Title()},
@@ -53,7 +43,7 @@ PropertyList Research(const UserData& user) {
 }
 
 PropertyMap WorkshopAttributes(const UserData& user) {
-    const auto& workshop = Get<DataWorkshop>();
+    const auto& workshop = Workshop();
     PropertyList titles;
     PropertyList levels;
     PropertyList categories;
@@ -70,7 +60,7 @@ PropertyMap WorkshopAttributes(const UserData& user) {
 PropertyList CardSlots(const UserData& user) {
     PropertyList slots;
     for (int slot = 0; slot < std::ssize(user.cardSkillSlots); ++slot)
-        if (const CardData* card = Get<DataPlayer>().GetSkillDataInSlot(slot))
+        if (const CardData* card = Player().GetSkillDataInSlot(slot))
             slots.emplace_back(PropertyMap{{"Unlock_Card_Slot_number", slot},
                                            {"Card_level", user.CollectedCardSkills.ValueOr(card->Id, {}).Item2},
                                            {"Card_Name", card->Title()}});
@@ -81,7 +71,7 @@ PropertyMap CardCollection(const UserData& user) {
     PropertyList titles;
     PropertyList levels;
     for (const auto& [id, collected] : user.CollectedCardSkills) {
-        if (const CardData* card = Get<DataCard>().GetCardData(id)) {
+        if (const CardData* card = Cards().GetCardData(id)) {
             titles.emplace_back(card->Title());
             levels.emplace_back(collected.Item2);
         }
@@ -92,7 +82,7 @@ PropertyMap CardCollection(const UserData& user) {
 } // namespace
 
 PropertyMap PlayerSuperProperties() {
-    const UserData& user = Get<DataPlayer>().userData;
+    const UserData& user = Player().userData;
     return {{"user_id", user.userId},
             {"current_highest_episode", user.currentHighestEpisode},
             {"current_episode_highest_level", user.currentEpisodeHighestLevel},
@@ -138,7 +128,7 @@ PropertyMap PlaceholderSuperProperties() {
 }
 
 PropertyMap PlayerUserProperties() {
-    const UserData& user = Get<DataPlayer>().userData;
+    const UserData& user = Player().userData;
     return {{"last_payment_time", user.lastPaymentTime},
             {"total_purchase_money", user.totalPurchaseMoney},
             {"total_play_num", user.totalPlayNum}};

@@ -1,5 +1,7 @@
-#include "battle/effects/CardEffects.h"
-#include "battle/effects/Projectiles.h"
+#include "battle/effects/EntityCatapult.h"
+#include "battle/effects/EntityDeathRay.h"
+#include "battle/effects/EntityInferno.h"
+#include "battle/effects/Projectile.h"
 #include "support/DuelTest.h"
 
 namespace Orbek {

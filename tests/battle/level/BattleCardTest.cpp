@@ -1,4 +1,5 @@
-#include "battle/effects/CardEffects.h"
+#include "battle/effects/EntityDeathRay.h"
+#include "battle/effects/EntityInferno.h"
 #include "data/managers/DataCard.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"

@@ -1,3 +1,4 @@
+#include "battle/effects/SkeletonEffect.h"
 #include "battle/effects/VisualEffects.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/render/WorldText.h"

@@ -1,4 +1,4 @@
-#include "core/forms/FormComponents.h"
+#include "app/Registry.h"
 #include "core/forms/UIBehavior.h"
 #include "core/forms/UIBtnHold.h"
 #include "core/forms/UIUtility.h"
@@ -13,7 +13,7 @@ namespace {
 
 class FormBehaviours : public UITest {
 protected:
-    FormBehaviours() { RegisterFormComponents(TypeRegistry::Get()); }
+    FormBehaviours() { RegisterGameTypes(TypeRegistry::Get()); }
 };
 
 TEST_F(FormBehaviours, TheFirstNodeOfANameWinsEvenWhenHidden) {

@@ -1,6 +1,7 @@
 #include "data/managers/DataLevel.h"
 #include "engine/ui/InputField.h"
 #include "screens/hud/HudTest.h"
+#include "services/backends/LocalAnalytics.h"
 #include "support/Journal.h"
 
 namespace Orbek {
@@ -9,7 +10,7 @@ namespace {
 class HeadUpDisplayTest : public HudTest {
 protected:
     int TimesReported(std::string_view event) const {
-        return static_cast<int>(JournalEvents(folder / "analytics.jsonl", event).size());
+        return static_cast<int>(JournalEvents(folder / LocalAnalytics::JournalFile, event).size());
     }
 
     /// Waits for the boss and kills it.
@@ -46,7 +47,7 @@ TEST_F(HeadUpDisplayTest, OnlyAWonLevelOfAnEventIsReportedAsAWin) {
     EndRun();
 
     std::vector<bool> wins;
-    for (const auto& line : ReadJournal(folder / "analytics.jsonl"))
+    for (const auto& line : ReadJournal(folder / LocalAnalytics::JournalFile))
         if (line["event"] == "MainLine_End_Event" || line["event"] == "Boss_End_Event")
             wins.push_back(line["properties"]["is_win"]);
     EXPECT_EQ(wins, (std::vector{false, true}));

@@ -2,7 +2,6 @@
 #include "data/managers/DataUnit.h"
 #include "engine/ui/Label.h"
 #include "screens/common/PriceColor.h"
-#include "screens/hud/HudCommon.h"
 #include "screens/hud/HudTest.h"
 
 namespace Orbek {

@@ -1,6 +1,6 @@
 #include "playtest/bots/LateProfile.h"
 
-#include "data/profile/Managers.h"
+#include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
 #include "playtest/bots/Dice.h"
 
