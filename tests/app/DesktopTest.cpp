@@ -37,8 +37,8 @@ protected:
             .Finish();
     }
 
-    bool HasReported(std::string_view event) const {
-        return Files::Read(home / "analytics.jsonl").value_or("").find(event) != std::string::npos;
+    bool HasReported(std::string_view event, const char* journal = "analytics.jsonl") const {
+        return Files::Read(home / journal).value_or("").find(event) != std::string::npos;
     }
 
     void ClickUntil(const std::vector<std::string>& paths, std::string_view event) const {
@@ -85,9 +85,10 @@ TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
     EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("error")));
     EXPECT_GT(Saved()["coinNum"]["f"], 0);
 
-    std::filesystem::remove(home / "analytics.jsonl");
+    std::filesystem::remove(home / "actions.jsonl");
     OpenWindow();
-    ASSERT_TRUE(Eventually([&] { return HasReported("Player_Login_Event"); }));
+    // The login is reported earlier, while the scene is still loading and a shutdown does not save.
+    ASSERT_TRUE(Eventually([&] { return HasReported("EnterGame", "actions.jsonl"); }));
     EXPECT_EQ(program->Stop(SIGINT), 0);
     EXPECT_EQ(Saved()["totalPlayNum"], 2);
 }
