@@ -35,7 +35,7 @@ bool Holds(const fs::path& path, const PackedFile& file) {
 
 } // namespace
 
-ResourceStore::ResourceStore(fs::path folder)
+ResourceStore::ResourceStore(const fs::path& folder)
     : filesFolder(folder / "files"), latestFile(folder / "latest.json"),
       // A newer program starts from its own shipped files, not from what an older one installed.
       installedFile(folder / fmt::format("installed-{0}.json", ApplicationVersion())), latest(ReadList(latestFile)) {

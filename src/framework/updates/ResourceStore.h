@@ -16,7 +16,7 @@ namespace Orbek {
 class ResourceStore {
 public:
     /// Puts what an earlier run installed in front of the shipped files, unless any of it is missing or damaged.
-    explicit ResourceStore(std::filesystem::path folder);
+    explicit ResourceStore(const std::filesystem::path& folder);
     ResourceStore(const ResourceStore&) = delete;
     ResourceStore& operator=(const ResourceStore&) = delete;
     ~ResourceStore();

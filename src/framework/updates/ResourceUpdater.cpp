@@ -43,7 +43,7 @@ CheckVersionListResult ResourceUpdater::CheckVersionList(int internalResourceVer
     return isCurrent ? CheckVersionListResult::Updated : CheckVersionListResult::NeedUpdate;
 }
 
-void ResourceUpdater::UpdateVersionList(const PackedFile& list, UpdateVersionListCallbacks callbacks) {
+void ResourceUpdater::UpdateVersionList(const PackedFile& list, const UpdateVersionListCallbacks& callbacks) {
     const std::string address = AddressOf(list);
     downloads.AddDownload({.url = address, .maxBytes = DownloadLimit(list)}, [=, this](const HttpResponse& response) {
         try {
@@ -133,7 +133,7 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
 
 void ResourceUpdater::FinishUpdate() {
     const bool success = !anyDownloadFailed && InstallReadyGroups();
-    reports.push_back([success, onComplete = std::move(onUpdateComplete)] { onComplete(success); });
+    reports.emplace_back([success, onComplete = std::move(onUpdateComplete)] { onComplete(success); });
 }
 
 VersionList ResourceUpdater::ReadyResources() const {

@@ -46,7 +46,7 @@ public:
     void SetUpdatePrefixUri(std::string uri) { updatePrefixUri = std::move(uri); }
 
     CheckVersionListResult CheckVersionList(int internalResourceVersion) const;
-    void UpdateVersionList(const PackedFile& list, UpdateVersionListCallbacks callbacks);
+    void UpdateVersionList(const PackedFile& list, const UpdateVersionListCallbacks& callbacks);
 
     /// Finds out which resources of the version list, in the current variant, are on the device.
     void CheckResources(std::function<void()> onComplete);

@@ -28,7 +28,7 @@ constexpr float GemAward = 5;
 constexpr int DeliveringIcon = 5;
 
 /// `deliver` gets the award once, and 0 for each later icon. It runs after the popup has closed.
-void FlyIn(ItemType itemType, float award, std::function<void(float)> deliver) {
+void FlyIn(ItemType itemType, float award, const std::function<void(float)>& deliver) {
     const auto onArrival = [=, arrivals = 0]() mutable {
         ++arrivals;
         const auto countAfter = [award](int icons) {
