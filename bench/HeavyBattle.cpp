@@ -1,7 +1,6 @@
 #include "HeavyBattle.h"
 
 #include "battle/level/LevelControl.h"
-#include "battle/level/LevelManager.h"
 #include "battle/level/ProcedureLevel.h"
 #include "battle/units/BattlingUnit.h"
 #include "battle/units/EntityUnitLogicBase.h"
@@ -12,7 +11,6 @@
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataUnit.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 #include <fmt/core.h>
@@ -100,7 +98,7 @@ void HeavyBattle::ClearField() {
     level->levelBattlingData.dicEnemyUnits.Clear();
     const Vec2 half = FieldSize * Vec2(copies, 1) / 2.0f;
     bounds = {-half, half};
-    Scene::FindComponent<LevelManager>()->ChangeLevelEdge(bounds);
+    level->Field().SetBounds(bounds);
     Camera& camera = *Camera::Main();
     camera.orthographicSize *= half.x / camera.View().max.x;
 }

@@ -50,9 +50,13 @@ void Battlefield::LayOut(Extent gridExtent, int spareRows, std::string_view back
     cameraControl.SetCamera(room.x, fittedBand.top - fittedBand.bottom, room.y);
 
     const Camera& camera = cameraControl.MainCamera();
-    bounds = {camera.ScreenToWorldPoint({0, fittedBand.bottom}),
-              camera.ScreenToWorldPoint({fittedScreen.x, fittedBand.top})};
     levelManager.ChangeLevelBg(background);
+    SetBounds({camera.ScreenToWorldPoint({0, fittedBand.bottom}),
+               camera.ScreenToWorldPoint({fittedScreen.x, fittedBand.top})});
+}
+
+void Battlefield::SetBounds(const Rect& field) {
+    bounds = field;
     levelManager.ChangeLevelEdge(bounds);
 }
 

@@ -53,6 +53,7 @@ public:
 
     /// The part of the world inside the boundary.
     const Rect& Bounds() const { return bounds; }
+    void SetBounds(const Rect& field);
 
     /// The centre of a cell of a grid that hangs from the top of the field.
     Vec2 CalculateGridPos(int x, int y) const;

@@ -62,6 +62,7 @@ public:
     /// From the first level of a run to its end, which may come while the state is still Battling.
     bool IsRunning() const { return isSetLevelData; }
     const Battlefield& Field() const { return battlefield; }
+    Battlefield& Field() { return battlefield; }
 
     // Time: LevelControlUpdate.cpp
 
