@@ -2,10 +2,12 @@
 #include "support/DataTest.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <random>
+#include <thread>
 
 namespace Orbek::Data {
 namespace {
@@ -127,22 +129,40 @@ TEST_F(SaveTest, AProfileThatWasNeverLoadedCannotOverwriteTheSave) {
 }
 
 TEST_F(SaveTest, BeingKilledWhileSavingLosesNothing) {
+    using RealClock = std::chrono::steady_clock;
     UserData record = LoadPlayer().userData;
-    SaveFile(save).Save(record);
+    // The gems count the saves. The child leaves here how many it has finished.
+    auto* finished = static_cast<volatile int*>(
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const auto awaitSave = [&](int count) {
+        while (*finished < count)
+            usleep(100);
+        return RealClock::now();
+    };
+    std::mt19937 random(1);
+    int cutShort = 0;
     for (int round = 0; round < 200; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         while (child == 0) {
             ++record.gem;
             SaveFile(save).Save(record);
+            *finished = record.gem;
         }
-        usleep(static_cast<useconds_t>(round * 37));
+        // Timed by the child's own pace, the kill falls anywhere in a save on a fast machine and on a slow one.
+        const auto start = awaitSave(record.gem + 1);
+        const auto oneSave = awaitSave(record.gem + 2) - start;
+        std::this_thread::sleep_for(oneSave * (random() % 100) / 100);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        const UserData loaded = SaveFile(save).Load().value();
-        ASSERT_GE(loaded.gem, record.gem);
-        record = loaded;
+
+        cutShort += exists(folder / "player.es3.tmp");
+        record = SaveFile(save).Load().value();
+        ASSERT_THAT(record.gem - *finished, testing::AnyOf(0, 1));
+        ASSERT_THAT(record.gem - SaveFile(folder / "player.es3.previous").Load().value().gem, testing::AnyOf(0, 1));
     }
+    RecordProperty("killsBetweenOpenAndRename", cutShort);
+    EXPECT_GT(cutShort, 0);
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

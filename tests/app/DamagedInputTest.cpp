@@ -1,0 +1,135 @@
+#include "core/text/JsonLocallizationHelper.h"
+#include "core/text/LocalizationText.h"
+#include "data/managers/DataEntity.h"
+#include "data/managers/DataSound.h"
+#include "data/managers/DataUI.h"
+#include "data/managers/DataUnit.h"
+#include "data/profile/UserDataJson.h"
+#include "data/tables/RowCodec.h"
+#include "engine/platform/KeyValueFile.h"
+#include "engine/text/RichText.h"
+#include "framework/releases/VersionInfo.h"
+#include "framework/releases/VersionList.h"
+#include "support/DataTest.h"
+#include "support/Mutator.h"
+
+// Every reader of a file is fed mutants of a good one. It may take or refuse each, but must get through all of them;
+// the sanitizer build also stops at a stray access or a huge allocation.
+namespace Orbek::Data {
+namespace {
+
+class DamagedInputTest : public DataTest {
+protected:
+    /// `isTaken` reads the next mutant. Unless some are taken and some refused, they are not reaching far enough.
+    void Try(int rounds, const std::function<bool()>& isTaken) {
+        int taken = 0;
+        for (int round = 0; round < Mutator::Rounds(rounds) && !HasFailure(); ++round) {
+            log.lines.clear();
+            taken += isTaken();
+        }
+        EXPECT_GT(taken, 0);
+        EXPECT_LT(taken, Mutator::Rounds(rounds));
+    }
+
+    /// Readers refuse by throwing, but not for want of memory.
+    static bool Succeeds(const std::function<void()>& read) {
+        try {
+            read();
+            return true;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::length_error&) {
+            throw;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    /// Whether the file was set aside, which is undone for the next round.
+    bool WasSetAside(const std::string& name) const { return std::filesystem::remove(folder / (name + ".damaged")); }
+
+    Mutator mutator;
+};
+
+TEST_F(DamagedInputTest, Saves) {
+    const std::string good = nlohmann::ordered_json{{"userData", ToJson(LoadPlayer().userData)}}.dump();
+    Try(300, [&] {
+        folder.Write("player.es3", mutator.MutateJson(good));
+        const auto loaded = ToJson(LoadPlayer().userData);
+        EXPECT_EQ(ToJson(UserDataFromJson(nlohmann::ordered_json::parse(loaded.dump()))), loaded)
+            << "What was taken must survive its next save.";
+        return !WasSetAside("player.es3");
+    });
+}
+
+TEST_F(DamagedInputTest, Settings) {
+    const std::string good = R"({"Agreement":true,"Setting.Language":10,"Setting.MusicVolume":0.5,"Day":"20260310"})";
+    Try(500, [&] {
+        const KeyValueFile settings(folder.Write("values.json", mutator.MutateJson(good)));
+        EXPECT_TRUE(std::isfinite(settings.GetFloat("Setting.MusicVolume")));
+        return !WasSetAside("values.json");
+    });
+}
+
+TEST_F(DamagedInputTest, AFileOfAbsurdSizeIsNotRead) {
+    for (const char* name : {"values.json", "player.es3"})
+        std::filesystem::resize_file(folder.Write(name, "{}"), std::uintmax_t{1} << 40);
+    KeyValueFile(folder / "values.json");
+    LoadPlayer();
+    EXPECT_TRUE(WasSetAside("values.json") && WasSetAside("player.es3"));
+}
+
+TEST_F(DamagedInputTest, Tables) {
+    std::vector<std::pair<std::string, std::string>> tables;
+    const auto keep = [&]<class Row>(std::type_identity<Row>) {
+        const std::string name(Row::Table.name);
+        tables.emplace_back(name, Assets::ReadBytes("Assets/GameMain/DataTables/" + name + ".bytes"));
+    };
+    std::apply([&](auto... rows) { (keep(rows), ...); }, RowCodec::AllTables<std::type_identity>{});
+    Load<DataAssetsPath, DataPoolParam, DataSound, DataUI, DataEntity, DataUnit, DataLevel, DataCard, DataWorkshop>();
+
+    std::size_t next = 0;
+    Try(260, [&] {
+        const auto& [name, good] = tables[next++ % tables.size()];
+        GameEntry::Data().UnLoadAllData();
+        ReplaceTable(name, mutator.Mutate(good));
+        GameEntry::Data().PreLoadAllData();
+        Update();
+        std::filesystem::remove(folder / (name + ".bytes"));
+        return Succeeds([] { GameEntry::Data().LoadAllData(); });
+    });
+}
+
+TEST_F(DamagedInputTest, Dictionaries) {
+    LocalizationManager& texts = GameEntry::Localization();
+    texts.SetParser(&JsonLocallizationHelper::ParseData);
+    nlohmann::json words;
+    for (const TextId id : AllTextIds())
+        words[TextKey(id)] = "<color=#FF4343>第</color> {0} of {1}";
+    const std::string good = nlohmann::json::array({{{"language", "English"}, {"dic", words}}}).dump();
+    Try(200, [&] {
+        texts.SetLanguage(LanguageId::ChineseSimplified);
+        texts.SetLanguage(LanguageId::English);
+        const bool taken = texts.ParseData(mutator.MutateJson(good));
+        for (const TextId id : AllTextIds())
+            EXPECT_LT(RichText::Parse(Localized(id, 1, "two")).plain.size(), 100'000u);
+        return taken;
+    });
+}
+
+TEST_F(DamagedInputTest, VersionDocuments) {
+    const PackedFile file = Pack("bytes").file;
+    const std::string list =
+        VersionList{3, {{"Assets/a", "", {"0"}, file}, {"Assets/a", "zh-cn", {"0", "1"}, file}}}.ToText();
+    Try(1000, [&] { return Succeeds([&] { VersionList::Parse(mutator.MutateJson(list)).ForVariant("zh-cn"); }); });
+
+    const std::string info = nlohmann::json(VersionInfo{}).dump();
+    Try(500, [&] { return Succeeds([&] { nlohmann::json::parse(mutator.MutateJson(info)).get<VersionInfo>(); }); });
+
+    const Packed packed = Pack(list);
+    for (int round = 0; round < Mutator::Rounds(200); ++round)
+        Succeeds([&] { EXPECT_EQ(packed.file.Unpack(mutator.Mutate(packed.zipBytes)), list); });
+}
+
+} // namespace
+} // namespace Orbek::Data
