@@ -50,10 +50,12 @@ SaveFile::SaveFile(const std::filesystem::path& path) : current(path), previous(
 
 std::optional<UserData> SaveFile::Load() {
     mustNotWrite = false;
-    if (!Exists(current))
-        return std::nullopt;
-    if (auto record = ReadOrSetAside(current))
-        return record;
+    // The current save goes missing when a damaged one was set aside and the previous one could not be written back
+    // in its place: a full disk, or a kill. The previous save is then the player's game, never a new one.
+    if (Exists(current)) {
+        if (auto record = ReadOrSetAside(current))
+            return record;
+    }
     if (!Exists(previous))
         return std::nullopt;
 

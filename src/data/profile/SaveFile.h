@@ -12,8 +12,8 @@ class SaveFile {
 public:
     explicit SaveFile(const std::filesystem::path& path);
 
-    /// The saved record. A save that cannot be read is moved aside and the previous one taken; nothing when there is
-    /// no save to go on from.
+    /// The saved record. A save that is missing or cannot be read (it is moved aside) gives way to the previous one,
+    /// which becomes the current save again; nothing when there is no save to go on from.
     std::optional<UserData> Load();
 
     /// A failure is logged, once until a save succeeds again, and leaves the old file whole.

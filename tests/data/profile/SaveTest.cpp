@@ -103,6 +103,26 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePreviousOneTakesItsPlace) {
     }
 }
 
+TEST_F(SaveTest, AMissingSaveIsTakenBackFromThePreviousOne) {
+    SaveTwice();
+    // A damaged save is set aside, and the disk is full when the previous one should take its place.
+    folder.Write("player.es3", "damaged");
+    std::filesystem::create_symlink("/dev/full", folder / "player.es3.tmp");
+    EXPECT_EQ(LoadPlayer().userData.gem, 1);
+    ASSERT_FALSE(exists(save));
+    std::filesystem::remove(folder / "player.es3.tmp");
+    log.errors.clear();
+
+    const std::string userId = LoadPlayer().userData.userId;
+    EXPECT_EQ(LoadPlayer().userData.gem, 1) << "The previous save was taken back, and is the current one now.";
+    EXPECT_EQ(SaveFile(save).Load().value().userId, userId);
+    for (int autosave = 0; autosave < 2; ++autosave)
+        Get<DataPlayer>().SaveData();
+    for (const char* file : {"player.es3", "player.es3.previous"})
+        EXPECT_EQ(SaveFile(folder / file).Load().value().gem, 1) << file;
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(SaveTest, StartsAnewWhenNoSaveCanBeRead) {
     folder.Write("player.es3", "one");
     folder.Write("player.es3.previous", "two");
