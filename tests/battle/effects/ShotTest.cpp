@@ -65,6 +65,24 @@ TEST_F(ShotTest, OnlyTheFirstShotOfAVolleyCarriesTheCharges) {
     EXPECT_TRUE(target.IsStunned());
 }
 
+TEST_F(ShotTest, AVolleyEndsWithTheLifeOfItsArcher) {
+    Fighter& target = PlaceDummy(Imp, At(0, 0));
+    Fighter& first = Place(EnumUnit::Archer, At(0, -2), {{MultishotChance, 100}, {MultishotCount, 5}});
+    ASSERT_TRUE(game->WaitUntil([] { return CountShown<Projectile>() > 0; }));
+    Kill(first);
+    ASSERT_TRUE(game->WaitUntil([&] { return !first.IsShown(); }, 0.1));
+
+    // Out of the line of fire, and with a power of its own that would give away a shot of the old volley.
+    Fighter& second = *Spawn(EnumUnit::Archer, At(2, -2), [](BattlingUnit& unit) {
+        Dummy(unit);
+        unit.Attack = 7;
+    });
+    ASSERT_EQ(&second, &first);
+    Wait(2);
+    EXPECT_EQ(Lost(target), Power);
+    EXPECT_EQ(CountShown<Projectile>(), 0);
+}
+
 TEST_F(ShotTest, AWizardsBoltBurstsEvenAfterTheWizardIsGone) {
     Fighter& target = Place(Brick, At(0, 0));
     Fighter& neighbour = Place(Brick, At(0.6f, 0));

@@ -76,8 +76,13 @@ TEST_F(UnitDamageTest, ADyingEnemyIsNotHealedAndDropsOnce) {
     imp.UnitData().HealthRegen = 100;
 
     Hit(imp, FullHealth + 1, true);
+    // A healer's strike, a team heal and a tick of regeneration.
     imp.BeHealed(BIorF(500));
+    EXPECT_LE(imp.Health().f, 0);
+    Battle().HealAllTeam(true, BIorF(500));
+    EXPECT_LE(imp.Health().f, 0);
     game->Tick();
+    EXPECT_LE(imp.Health().f, 0);
     Hit(imp, FullHealth, true);
     Wait(0.1);
 
