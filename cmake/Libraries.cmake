@@ -12,3 +12,5 @@ pkg_check_modules(Bake REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo libpn
 
 find_package(GTest REQUIRED)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+# The tests make the certificates of their https servers.
+find_package(OpenSSL REQUIRED)

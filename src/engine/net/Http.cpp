@@ -34,9 +34,12 @@ struct Http::Transfer {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsSecure(request.url) ? "https" : "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.minBytesPerSecond));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.totalSeconds));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Abandoning a request must not wait for a name lookup that hangs.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);

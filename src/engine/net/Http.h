@@ -16,8 +16,11 @@ struct HttpRequest {
     std::string url;
     /// Sent as a JSON POST when not empty; otherwise the request is a GET.
     std::string jsonBody{};
-    /// The request fails when it cannot connect, or receives nothing, for this long.
+    /// The request fails when it cannot connect for this long, or receives less than `minBytesPerSecond` for this long.
     int timeoutSeconds = 15;
+    int minBytesPerSecond = 1;
+    /// The request fails when the whole of it takes longer; 0 for no limit.
+    int totalSeconds = 0;
     /// A longer answer fails the request.
     std::size_t maxBytes = 1 << 20;
     /// Called in the ticks in which more of the body has arrived, with the bytes so far.

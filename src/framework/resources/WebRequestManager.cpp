@@ -6,7 +6,8 @@
 namespace Orbek {
 
 void WebRequestManager::AddWebRequest(std::string address, const void* userData) {
-    Http::Send(running.Get(), {.url = std::move(address)}, [this, userData](HttpResponse response) {
+    HttpRequest request{.url = std::move(address), .totalSeconds = TimeoutSeconds};
+    Http::Send(running.Get(), std::move(request), [this, userData](HttpResponse response) {
         if (response.Succeeded()) {
             events.Fire<WebRequestSuccessEventArgs>(this, std::move(response.body), userData);
         } else {

@@ -22,6 +22,9 @@ struct WebRequestFailureEventArgs : GameEvent<WebRequestFailureEventArgs> {
 /// Web requests whose answers arrive as events.
 class WebRequestManager {
 public:
+    /// A request that takes longer in all fails, so that a server that answers slowly holds nobody up for good.
+    static constexpr int TimeoutSeconds = 30;
+
     explicit WebRequestManager(EventPool& eventPool) : events(eventPool) {}
 
     /// Sends a GET; one of the two events above follows, with `userData`.

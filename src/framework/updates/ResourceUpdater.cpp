@@ -45,7 +45,8 @@ CheckVersionListResult ResourceUpdater::CheckVersionList(int internalResourceVer
 
 void ResourceUpdater::UpdateVersionList(const PackedFile& list, const UpdateVersionListCallbacks& callbacks) {
     const std::string address = AddressOf(list);
-    downloads.AddDownload({.url = address, .maxBytes = DownloadLimit(list)}, [=, this](const HttpResponse& response) {
+    const HttpRequest request{.url = address, .totalSeconds = VersionListSeconds, .maxBytes = DownloadLimit(list)};
+    downloads.AddDownload(request, [=, this](const HttpResponse& response) {
         try {
             store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
         } catch (const std::exception& error) {
@@ -108,9 +109,13 @@ void ResourceUpdater::Download(const ResourceInfo& resource, int retryCount) {
     const auto onProgress = [this, name = resource.name](std::size_t received) {
         events.Fire<ResourceUpdateChangedEventArgs>(this, name, static_cast<int>(received));
     };
-    downloads.AddDownload(
-        {.url = AddressOf(resource.file), .maxBytes = DownloadLimit(resource.file), .onProgress = onProgress},
-        [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); });
+    HttpRequest request{.url = AddressOf(resource.file),
+                        .timeoutSeconds = SlowSeconds,
+                        .minBytesPerSecond = MinBytesPerSecond,
+                        .maxBytes = DownloadLimit(resource.file),
+                        .onProgress = onProgress};
+    downloads.AddDownload(std::move(request),
+                          [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); });
 }
 
 void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response) {

@@ -37,6 +37,11 @@ class ResourceUpdater {
 public:
     /// How often a failed download is tried again.
     static constexpr int TotalRetryCount = 3;
+    /// The version list is small, so a server that takes longer than this to send it is given up.
+    static constexpr int VersionListSeconds = 30;
+    /// A resource download that stays below this speed for `SlowSeconds` is given up like one that stops.
+    static constexpr int MinBytesPerSecond = 1024;
+    static constexpr int SlowSeconds = 30;
 
     /// Emitted when other files have taken effect, for those who loaded something before.
     Signal<> FilesReplaced;

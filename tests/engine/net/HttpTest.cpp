@@ -32,7 +32,16 @@ struct HttpTest : EngineTest {
             while (!released)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         });
+        routes.Get("/trickle", [](const auto&, httplib::Response& response) { Trickle(response); });
     }};
+
+    /// Eight bytes a second for five seconds: not nothing, but too slow.
+    static void Trickle(httplib::Response& response) {
+        response.set_content_provider(40, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            return sink.write("..", 2);
+        });
+    }
 };
 
 TEST_F(HttpTest, DeliversBodyAndHeadersInALaterTick) {
@@ -46,12 +55,20 @@ TEST_F(HttpTest, EveryKindOfFailureIsReportedAsOne) {
     for (const HttpRequest& request : {HttpRequest{.url = server.Url("/missing")},
                                        {.url = server.Url("/hello"), .maxBytes = 4},
                                        {.url = server.Url("/hang"), .timeoutSeconds = 1},
+                                       {.url = server.Url("/trickle"), .timeoutSeconds = 1, .minBytesPerSecond = 100},
+                                       {.url = server.Url("/trickle"), .totalSeconds = 1},
                                        {.url = server.Url("/away")},
                                        {.url = server.Url("/round")},
                                        {.url = "file:///etc/hosts"},
                                        {.url = "http://127.0.0.1:1/"},
                                        {.url = ""}})
         EXPECT_FALSE(Fetch(request).Succeeded()) << request.url;
+}
+
+TEST_F(HttpTest, ACertificateThatNoAuthoritySignedIsRefused) {
+    const LoopbackServer secure = LoopbackServer::SelfSigned(
+        [](httplib::Server& routes) { routes.Get("/", [](const auto&, auto& response) { response.body = "hi"; }); });
+    EXPECT_EQ(Fetch({.url = secure.Url("/")}).error, "SSL peer certificate or SSH remote key was not OK");
 }
 
 TEST_F(HttpTest, ARequestDiesWithItsOwner) {
