@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Registry.h"
+#include "core/startup/ShippedAssets.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
@@ -15,19 +16,21 @@
 namespace Orbek {
 namespace {
 
-constexpr const char* LauncherScene = "Assets/GameMain/Scenes/Launcher.scene";
-constexpr const char* DeploymentSettings = "Assets/GameMain/Configs/Deployment.json";
+using ShippedAssets::DeploymentSettings;
+using ShippedAssets::LauncherScene;
 
 EngineOptions Completed(EngineOptions options) {
     Game::RequireAssets(options);
     if (options.dataDirectory.empty())
         options.dataDirectory = DataDirectory::Default("orbek");
+    // Before the framework reads what earlier updates installed.
+    options.isAlwaysShipped = ShippedAssets::Contains;
     return options;
 }
 
 std::shared_ptr<ObjectTemplate> LoadLauncher() {
     try {
-        return Assets::Require<ObjectTemplate>(LauncherScene);
+        return Assets::Require<ObjectTemplate>(std::string(LauncherScene));
     } catch (const std::exception& error) {
         throw StartupError(fmt::format("the game's assets are damaged: {}", error.what()));
     }

@@ -40,7 +40,7 @@ struct Engine::Systems {
     explicit Systems(const EngineOptions& options)
         : clock(options.virtualStart), deployment(options.shippedSettings, options.settingOverrides),
           dataDirectory(options.dataDirectory), random(options.seed), screen(options.screenSize),
-          browser(options.pageOpener), assets(options.assetRoot), audio(options.audioOutput) {}
+          browser(options.pageOpener), assets(options.assetRoot, options.isAlwaysShipped), audio(options.audioOutput) {}
 
     Clock clock;
     Deployment deployment;

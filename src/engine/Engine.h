@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace Orbek {
 
@@ -19,6 +20,8 @@ class DrawList;
 struct EngineOptions {
     /// The folder that holds "Assets".
     std::filesystem::path assetRoot{};
+    /// The asset paths that no update may replace; without it, any may be.
+    std::function<bool(std::string_view assetPath)> isAlwaysShipped{};
     std::filesystem::path dataDirectory{};
     /// The deployment settings as shipped, and a file that overrides some of them. Either may be empty.
     std::filesystem::path shippedSettings{};

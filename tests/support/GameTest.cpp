@@ -17,6 +17,8 @@ void GameTest::Launch(const GameSetup& setup) {
         folder.Write("player.es3", fmt::format(R"({{"userData": {}}})", setup.profile));
 
     EngineOptions options = Game::ShippedOptions();
+    if (!setup.assetRoot.empty())
+        options.assetRoot = setup.assetRoot;
     options.dataDirectory = folder.Path();
     options.screenSize = setup.size;
     options.seed = setup.seed;

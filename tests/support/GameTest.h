@@ -17,6 +17,8 @@ struct GameSetup {
     std::string profile{};
     /// JSON: deployment settings to override.
     std::string config{};
+    /// The folder that holds "Assets"; empty for the one that the build made.
+    std::filesystem::path assetRoot{};
     glm::ivec2 size{750, 1334};
     bool chinese = false;
     /// With false the game stops at the terms.

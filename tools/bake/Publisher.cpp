@@ -1,6 +1,7 @@
 #include "bake/Publisher.h"
 
 #include "bake/SourceTree.h"
+#include "core/startup/ShippedAssets.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 
@@ -11,14 +12,6 @@
 namespace Orbek::Bake {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::string_view BuildInfoAsset = "Assets/GameMain/Configs/BuildInfo.txt";
-
-/// These describe the installed program, or are opened by the browser as a folder.
-bool StaysAsShipped(std::string_view name) {
-    return name == BuildInfoAsset || name == "Assets/GameMain/Configs/Deployment.json" ||
-           name.starts_with("Assets/GameMain/Pages/");
-}
 
 void Replace(const fs::path& path, std::string_view bytes) {
     const fs::path pending = fs::path(path) += ".tmp";
@@ -47,7 +40,7 @@ std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
     std::set<fs::path> assets;
     for (const auto& entry : fs::recursive_directory_iterator(bakedFolder / "Assets")) {
         const fs::path asset = entry.path().lexically_relative(bakedFolder);
-        if (entry.is_regular_file() && !StaysAsShipped(asset.generic_string()))
+        if (entry.is_regular_file() && !ShippedAssets::Contains(asset.generic_string()))
             assets.insert(asset);
     }
     return assets;
@@ -56,7 +49,7 @@ std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
 } // namespace
 
 void Publish(const PublishOptions& options) {
-    const auto build = nlohmann::json::parse(ReadFile(options.bakedFolder / BuildInfoAsset));
+    const auto build = nlohmann::json::parse(ReadFile(options.bakedFolder / ShippedAssets::BuildInfo));
 
     VersionList list{options.version, {}};
     for (const fs::path& asset : AssetsIn(options.bakedFolder))

@@ -24,11 +24,18 @@ class Assets : public Service<Assets> {
 public:
     /// Finds a newer file that stands in for a shipped one.
     using Overlay = std::function<std::optional<std::filesystem::path>(std::string_view assetPath)>;
+    /// Tells the asset paths that no newer file may stand in for.
+    using Rule = std::function<bool(std::string_view assetPath)>;
 
     /// `root` is the folder that holds "Assets".
-    explicit Assets(std::filesystem::path root) : root(std::move(root)) {}
+    explicit Assets(std::filesystem::path root, Rule alwaysShipped = {})
+        : root(std::move(root)), alwaysShipped(std::move(alwaysShipped)) {}
 
     const std::filesystem::path& Root() const { return root; }
+    /// Whoever sets the overlay leaves these out of it.
+    static bool IsAlwaysShipped(std::string_view assetPath) {
+        return Get().alwaysShipped && Get().alwaysShipped(assetPath);
+    }
     void SetOverlay(Overlay newer) { overlay = std::move(newer); }
 
     static std::filesystem::path Locate(std::string_view assetPath);
@@ -77,6 +84,7 @@ private:
     static void ReportFailure(const std::string& assetPath, const std::exception& error);
 
     std::filesystem::path root;
+    Rule alwaysShipped;
     Overlay overlay;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
     std::vector<std::shared_ptr<void>> pinned;

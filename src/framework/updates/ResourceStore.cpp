@@ -12,10 +12,24 @@ namespace Orbek {
 namespace fs = std::filesystem;
 namespace {
 
+/// Leaves out what no release may replace. Lists on the disk pass through here too, since an older program may have
+/// written them.
+VersionList Heeded(VersionList list) {
+    std::erase_if(list.resources, [&](const ResourceInfo& resource) {
+        if (!Assets::IsAlwaysShipped(resource.name)) {
+            return false;
+        }
+        Log::Warning("Resource '{0}' of version '{1}' is ignored: it always comes with the game.", resource.name,
+                     list.version);
+        return true;
+    });
+    return list;
+}
+
 std::optional<VersionList> ReadList(const fs::path& path) {
     const auto text = Files::Read(path);
     try {
-        return text ? std::optional(VersionList::Parse(*text)) : std::nullopt;
+        return text ? std::optional(Heeded(VersionList::Parse(*text))) : std::nullopt;
     } catch (const std::exception& error) {
         Log::Warning("Can not read '{0}': {1}.", path.string(), error.what());
         return std::nullopt;
@@ -59,6 +73,7 @@ ResourceStore::~ResourceStore() {
 }
 
 void ResourceStore::SetLatest(VersionList list) {
+    list = Heeded(std::move(list));
     Write(latestFile, list.ToText());
     latest = std::move(list);
 }

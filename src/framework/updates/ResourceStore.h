@@ -12,7 +12,7 @@ namespace Orbek {
 ///
 /// A download replaces nothing: it lies beside the older files, named after its contents, and counts only once the list
 /// of installed resources names it. That list is replaced in one step, so however an update ends, the next start finds
-/// the whole of one release.
+/// the whole of one release. Every list in the store leaves out the assets that always come with the game.
 class ResourceStore {
 public:
     /// Puts what an earlier run installed in front of the shipped files, unless any of it is missing or damaged.

@@ -1,10 +1,12 @@
 #include "core/startup/UIUpdateResourceForm.h"
 #include "data/managers/DataUnit.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Version.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Slider.h"
 #include "framework/Framework.h"
+#include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 #include "framework/updates/ResourceUpdateEvents.h"
 #include "support/BattleTest.h"
@@ -30,6 +32,8 @@ constexpr auto UnitTable = "Assets/GameMain/DataTables/Unit.bytes";
 constexpr auto Dictionary = "Assets/GameMain/Localization/English/Dictionaries/Default.json";
 constexpr auto BuildInfoFile = "Assets/GameMain/Configs/BuildInfo.txt";
 constexpr auto Notice = "Assets/GameMain/Configs/Notice.txt";
+constexpr auto Terms = "Assets/GameMain/Pages/terms.html";
+constexpr auto Launcher = "Assets/GameMain/Scenes/Launcher.scene";
 
 std::string Shipped(const char* asset) {
     return Files::Read(Files::ExecutableDirectory() / asset).value();
@@ -66,6 +70,26 @@ protected:
         EXPECT_EQ(bake.Finish(), 0) << bake.Errors();
         return Pack(table).file.ZipName();
     }
+    /// A release that lists whatever it is given, as a server that the bake did not fill might.
+    VersionList PublishAsIs(int version, const std::map<std::string, std::string>& files) {
+        VersionList list{version, {}};
+        for (const auto& [name, bytes] : files) {
+            const auto [file, zip] = Pack(bytes);
+            site.Write("Android/" + file.ZipName(), zip);
+            list.resources.push_back({name, "", {"0"}, file});
+        }
+        const auto [listFile, listZip] = Pack(list.ToText());
+        site.Write("Android/" + listFile.ZipName(), listZip);
+        const VersionInfo info{.LatestGameVersion = "9.9.9",
+                               .InternalResourceVersion = version,
+                               .UpdatePrefixUri = server.Url("/Android"),
+                               .VersionListLength = listFile.length,
+                               .VersionListHashCode = listFile.hashCode,
+                               .VersionListZipLength = listFile.zipLength,
+                               .VersionListZipHashCode = listFile.zipHashCode};
+        site.Write("Android/version.json", nlohmann::json(info).dump());
+        return list;
+    }
 
     /// From now on the answer for that file passes through `newFault`.
     void Break(std::string file, Fault newFault) {
@@ -81,8 +105,8 @@ protected:
     static std::string Config(const std::string& host) {
         return R"({"resourceMode": "updatable", "CheckVersionUrl": ")" + host + R"(/{0}/version.json"})";
     }
-    bool Until(const std::function<bool()>& done) {
-        return TickUntil([&] { game->Tick(); }, done);
+    bool Until(const std::function<bool()>& done, int seconds = 30) {
+        return TickUntil([&] { game->Tick(); }, done, seconds);
     }
     /// Runs until the update is over, and says whether it went well.
     bool Finish() {
@@ -127,6 +151,15 @@ protected:
                     return sink.write(body.data(), half) && between() && sink.write(&body[half], body.size() - half);
                 });
         };
+    }
+    /// Two bytes a second, until the body is through or the game hangs up.
+    static void Trickle(httplib::Response& response) {
+        const std::string body = std::exchange(response.body, {});
+        response.set_content_provider(
+            body.size(), "application/json", [=](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+                return sink.write(&body[offset], std::min<std::size_t>(2, body.size() - offset));
+            });
     }
     /// Holds the second half back until `gate` is set or goes.
     static Fault HeldBackBy(std::promise<void>& gate) {
@@ -226,6 +259,59 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
     EXPECT_FALSE(Finish());
     EXPECT_THAT(log.warnings.back(), HasSubstr("Check version failure, error message is 'Couldn't connect"));
     EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
+}
+
+TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpWithinAMinute) {
+    site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
+    Break("version.json", Trickle);
+    Launch({.config = Config(server.Url())});
+    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
+    EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
+    EXPECT_THAT(log.warnings, ElementsAre("Check version failure, error message is 'Timeout was reached'."));
+}
+
+TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramInstallIt) {
+    TempDirectory shipped;
+    fs::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets", fs::copy_options::recursive);
+    auto build = nlohmann::json::parse(Shipped(BuildInfoFile));
+    build["CheckVersionUrl"] = server.Url("/{0}/version.json");
+    shipped.Write(BuildInfoFile, build.dump());
+    build["CheckVersionUrl"] = server.Url("/elsewhere/{0}/version.json");
+    build["InternalGameVersion"] = 99;
+    const std::map<std::string, std::string> files = {
+        {BuildInfoFile, build.dump()}, {Terms, "<p>Other terms</p>"}, {Launcher, "{broken"}, {Notice, "news"}};
+    const VersionList release = PublishAsIs(1, files);
+    const GameSetup setup{.config = R"({"resourceMode": "updatable"})", .assetRoot = shipped.Path(), .agreed = false};
+
+    Launch(setup);
+    ASSERT_TRUE(Finish());
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(Terms), HasSubstr(Launcher)));
+    EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+
+    const auto expectTheShippedStart = [&] {
+        TakeRequests();
+        log.lines.clear();
+        Launch(setup);
+        ASSERT_TRUE(Finish());
+        EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json"));
+        EXPECT_TRUE(log.Contains(fmt::format("local game version is '{0} (1)'.", ApplicationVersion())));
+        ASSERT_TRUE(game->WaitUntil([] { return IsShown("UIAgreementForm/TermsService"); }));
+        Wait(0.5);
+        Tap("UIAgreementForm/TermsService");
+        EXPECT_TRUE(log.Contains(fmt::format("Open page 'file://{0}'.", (shipped / Terms).string())));
+        Tap("UIAgreementForm/Accept");
+        WaitForMainScreen();
+        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+    };
+    expectTheShippedStart();
+
+    // As a program that heeded every entry would have left it.
+    game.reset();
+    for (const ResourceInfo& resource : release.resources)
+        folder.Write("resources/files/" + resource.file.PlainName(), files.at(resource.name));
+    folder.Write("resources/latest.json", release.ToText());
+    folder.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
+    expectTheShippedStart();
 }
 
 TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
