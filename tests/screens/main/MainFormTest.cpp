@@ -1,5 +1,7 @@
 #include "core/events/PlayerEvents.h"
 #include "core/events/ScreenEvents.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 
@@ -55,6 +57,22 @@ TEST_F(MainFormTest, EachTabShowsItsPageAloneWithItsTitleAndCurrency) {
     Player().AddCoin(BIorF(100), "test");
     Ticks(1);
     EXPECT_EQ(TextAt("UIMainForm/coin_num"), "12.5k") << "a change is written with three digits";
+}
+
+TEST_F(MainFormTest, ATabLightsUpUnderTheFingerAndGoesOutWhenTheFingerSlidesOff) {
+    Start();
+    const auto press = [](InputEvent::Kind kind, std::string_view path) {
+        const Vec2 point = Playtest::CenterOf(path);
+        Input::Get().Push({kind, {point.x, Screen::Height() - point.y}});
+    };
+    press(InputEvent::Kind::PointerDown, "shop_toggle");
+    Ticks(1);
+    EXPECT_TRUE(IsShown("shop_toggle/lit"));
+    press(InputEvent::Kind::PointerUp, "battle_btn");
+    Ticks(1);
+    EXPECT_FALSE(IsShown("shop_toggle/lit"));
+    EXPECT_TRUE(IsShown("battle_toggle/lit"));
+    EXPECT_FALSE(IsOpen(EnumUIForm::UIShopForm));
 }
 
 TEST_F(MainFormTest, RunningShortOfGemsLeadsToTheShopWhoseDotRestsMeanwhile) {
