@@ -89,7 +89,6 @@ void UIBattlePrepareForm::UpdateCurrentEpisodeMap() {
     lastButton->GetNode().SetActive(episodeDisplayNum > 1);
     nextButton->GetNode().SetActive(episodeDisplayNum < highestEpisode);
     battleButton->SetInteractable(episodeDisplayNum <= highestEpisode);
-    Widgets().Get<Node>("EpisodeChooseText").SetActive(highestEpisode > 1);
     GameEntry::Event().Fire<ChangeLevelEventArgs>(this);
 }
 

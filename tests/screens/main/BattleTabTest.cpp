@@ -43,6 +43,14 @@ TEST_F(BattleTabTest, BrowsesEveryEpisodeReachedAndNoOther) {
     EXPECT_TRUE(IsShown("NextEpisodeChooseButton"));
 }
 
+TEST_F(BattleTabTest, TheFirstEpisodeHasNothingToBrowseButStillSaysThatEpisodesAreChosenHere) {
+    Start();
+    EXPECT_FALSE(IsShown("LastEpisodeChooseButton"));
+    EXPECT_FALSE(IsShown("NextEpisodeChooseButton"));
+    EXPECT_EQ(TextAt("CrownMultipleNumText"), "x1");
+    EXPECT_EQ(TextAt("EpisodeChooseText"), "Choose an episode");
+}
+
 TEST_F(BattleTabTest, ADoubleTapStartsOneRunOfTheEpisodeShown) {
     Start({.profile = R"({"currentHighestEpisode": 3})"});
     Tap("LastEpisodeChooseButton");
