@@ -177,7 +177,7 @@ TEST_F(CardsTest, TenCardsLandInCentredRowsBeforeTheRevealCanBeClosed) {
 
     const Node& table = Playtest::Require("item_pos");
     for (const auto& [index, place] :
-         {std::pair{0, Vec2(-210, 140)}, {3, {210, 140}}, {5, {-70, 0}}, {8, {-70, -140}}, {9, {70, -140}}})
+         {std::pair{0, Vec2(-267, 186)}, {3, {267, 186}}, {5, {-89, 0}}, {8, {-89, -186}}, {9, {89, -186}}})
         EXPECT_EQ(table.Child(index).LocalPosition(), place) << index;
 
     std::map<int, int> seen;
@@ -185,6 +185,19 @@ TEST_F(CardsTest, TenCardsLandInCentredRowsBeforeTheRevealCanBeClosed) {
     for (int index = 0; const int id : ids)
         EXPECT_EQ(table.Child(index++).FindDescendant("newIcon")->ActiveSelf(), seen[id]++ == 0);
     EXPECT_LT(seen.size(), 10u) << "the seed should draw some card twice";
+}
+
+TEST_F(CardsTest, ASingleCardLandsOnTheCentreAtTheSizeOfItsCell) {
+    StartWith(20);
+    OpenPage();
+    Tap("oneBtn");
+    Wait(2.1);
+    const Node& table = Playtest::Require("item_pos");
+    ASSERT_EQ(table.Children().size(), 1u);
+    const Node& card = table.Child(0);
+    EXPECT_EQ(card.LocalPosition(), Vec2(0));
+    EXPECT_EQ(card.LocalScale(), Vec2(1));
+    EXPECT_EQ(table.LocalScale(), Vec2(1));
 }
 
 TEST_F(CardsTest, ARevealWithoutCardsDoesNotBlockTheScreen) {

@@ -36,7 +36,6 @@ Vec2 PlaceOfCard(int index, int count) {
 
 void UIBlindboxCardSkillForm::Configure(const Properties& properties) {
     cardCellTemplate = Assets::Require<ObjectTemplate>(properties.Get<std::string>("cardCellTemplate"));
-    properties.Read("singleCardScale", singleCardScale);
     properties.Read("cardPitch", cardPitch);
     properties.Read("boxMouth", boxMouth);
 }
@@ -59,7 +58,6 @@ void UIBlindboxCardSkillForm::OnOpen(const std::any& userData) {
 
     OfferClaim(false);
     const auto count = static_cast<int>(cardIdWithNewCheck->size());
-    item_pos->SetLocalScale(count == 1 ? singleCardScale : 1);
     for (int index = 0; const DrawnCard& card : *cardIdWithNewCheck)
         DealCard(card, index++, count);
     OpenBox(std::ranges::any_of(*cardIdWithNewCheck, [](const DrawnCard& card) { return card.isNew || card.isEpic; }));

@@ -22,8 +22,8 @@ using DrawResult = std::vector<DrawnCard>;
 /// Opens the blind box and deals the cards of a `DrawResult`, which are the player's already. A tap closes it once the
 /// box is open and the last card has landed.
 ///
-/// Properties: `cardCellTemplate`; `singleCardScale`, by which a card that comes alone is enlarged; `cardPitch`, from
-/// one dealt card to the next; `boxMouth`, where they come out, from the foot of the box.
+/// Properties: `cardCellTemplate`; `cardPitch`, from one dealt card to the next; `boxMouth`, where they come out, from
+/// the foot of the box.
 class UIBlindboxCardSkillForm : public UGuiFormEx {
 protected:
     void Configure(const Properties& properties) override;
@@ -37,7 +37,6 @@ private:
     void OfferClaim(bool isOffered);
 
     std::shared_ptr<const ObjectTemplate> cardCellTemplate;
-    float singleCardScale = 1;
     Vec2 cardPitch{0.0f};
     Vec2 boxMouth{0.0f};
 
