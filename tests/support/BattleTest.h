@@ -5,6 +5,7 @@
 #include "battle/units/BattlingUnit.h"
 #include "battle/units/EntityUnitLogicBase.h"
 #include "core/events/BattleEvents.h"
+#include "engine/scene/Time.h"
 #include "support/GameTest.h"
 
 namespace Orbek {
@@ -59,6 +60,14 @@ protected:
     void LeaveSettlement();
     static void ExpectStoppedAndEmpty();
     void Ticks(int count);
+    /// How fast time passes for our first unit, measured by how soon it comes out of a stun.
+    float UnitSpeed() {
+        EntityUnitLogicBase& unit = *Ours().Snapshot().at(0);
+        const double start = Time::Elapsed();
+        unit.InStun(3);
+        game->WaitUntil([&] { return !unit.IsStunned(); });
+        return static_cast<float>(3 / (Time::Elapsed() - start));
+    }
 
     template <class Args, class... Payload>
     void Fire(Payload&&... payload) {

@@ -29,15 +29,6 @@ protected:
     }
 
     static float Harm(const Unit& unit) { return (unit->MaxHealth() - unit->Health()).f; }
-
-    /// How fast time passes for our first unit, measured by how soon it comes out of a stun.
-    float UnitSpeed() {
-        EntityUnitLogicBase& unit = *Ours().Snapshot().at(0);
-        const double start = Time::Elapsed();
-        unit.InStun(3);
-        game->WaitUntil([&] { return !unit.IsStunned(); });
-        return static_cast<float>(3 / (Time::Elapsed() - start));
-    }
 };
 
 TEST_F(BattleCardTest, TriggersFireAfterTheirCountAndArmAgain) {

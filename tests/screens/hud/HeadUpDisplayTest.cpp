@@ -1,7 +1,10 @@
 #include "data/managers/DataLevel.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "screens/hud/HudTest.h"
+#include "services/backends/LocalAdverts.h"
 #include "services/backends/LocalAnalytics.h"
+#include "services/backends/LocalAttribution.h"
 #include "support/Journal.h"
 
 namespace Orbek {
@@ -134,16 +137,21 @@ TEST_F(HeadUpDisplayTest, NoPopupStaysOpenOverTheSettlementOfAWonEpisode) {
 }
 
 TEST_F(HeadUpDisplayTest, ADoubleTapOnGivingUpLeavesTheSettlementAlone) {
-    Start();
+    // With a ticket, a tap on the doubling button would pay at once.
+    Start({.profile = R"({"ticketSkipAd": 1})"});
     StartRun();
     WinField();
     Tap("pause_btn");
-    Wait(0.5);
-    const Rect button = Playtest::Widget("end_battle_btn")->rect;
-    Tap("end_battle_btn");
-    Wait(0.5);
-    for (const char* next : {"UISettlementForm/home_btn", "UISettlementForm/ad_btn"})
-        EXPECT_GT(Playtest::Widget(next)->rect.min.y, button.max.y) << next;
+    const float coins = Profile().coinNum.f;
+    const Vec2 button = Playtest::CenterOf("end_battle_btn");
+    game->Touch(button);
+    ASSERT_TRUE(game->WaitUntil([] { return IsShown("UISettlementForm/home_btn"); }, 0.2));
+    EXPECT_TRUE(game->Touch(button).starts_with("UISettlementForm/"));
+
+    Wait(LocalAdverts::BreakSeconds + 1);
+    EXPECT_TRUE(IsOpen(EnumUIForm::UISettlementForm));
+    EXPECT_EQ(Profile().coinNum.f, coins);
+    EXPECT_EQ(Profile().ticketSkipAd, 1);
 }
 
 TEST_F(HeadUpDisplayTest, GivingUpSettlesEachRunOnce) {
@@ -162,14 +170,17 @@ TEST_F(HeadUpDisplayTest, GivingUpSettlesEachRunOnce) {
     }
 }
 
-TEST_F(HeadUpDisplayTest, TheBadgeFollowsTheAccelerator) {
+TEST_F(HeadUpDisplayTest, TheBadgeFollowsTheAcceleratorAndItsStripesRun) {
     Start();
     StartQuietRun();
+    const RawImage& stripes = *Playtest::Require("speed_up_forever_display").GetComponentInChildren<RawImage>();
+    const float stripesAt = stripes.UvRect().min.x;
     for (const auto& [levelsLeft, badge] : {std::pair(2.0f, "x4.5"), std::pair(0.0f, "x1.5")}) {
         Fire<BattleSpeedUpBonusNumChangeEvent>(levelsLeft);
         Ticks(1);
         EXPECT_EQ(TextAt("speed_up_text"), badge);
     }
+    EXPECT_NE(stripes.UvRect().min.x, stripesAt);
 }
 
 TEST_F(HeadUpDisplayTest, ATimedSpeedUpThatRunsOutIsOfferedAgain) {
@@ -182,6 +193,32 @@ TEST_F(HeadUpDisplayTest, ATimedSpeedUpThatRunsOutIsOfferedAgain) {
     EXPECT_FALSE(IsShown("speed_up_btn"));
     EXPECT_EQ(TextAt("time_count_down_text"), "4m:59s");
     EXPECT_EQ(Profile().ticketSkipAd, 0);
+}
+
+TEST_F(HeadUpDisplayTest, AWatchedAdvertSpeedsTheBattleUpForFiveMinutes) {
+    // Without the permanent speed-up the battle falls back to its own pace when the time left runs out.
+    Start({.profile = R"({"lastSpeedUpTime": 1, "hasBuyedSpeedUpForever": false})"});
+    StartQuietRun();
+    Wait(1.1);
+    EXPECT_NEAR(UnitSpeed(), 1, 0.1);
+
+    EventRecorder<LevelSpeedUpEventArgs> speedUps(GameEntry::Event());
+    Tap("speed_up_btn");
+    ASSERT_TRUE(IsShown("AdvertBreak"));
+    ASSERT_TRUE(game->WaitUntil([] { return !IsShown("AdvertBreak"); }, LocalAdverts::BreakSeconds + 1));
+    Ticks(1);
+    std::vector<std::string> told = JournalEvents(folder / LocalAttribution::JournalFile);
+    std::erase(told, "session");
+    EXPECT_EQ(told, std::vector<std::string>{"ad_finish"});
+    EXPECT_EQ(TimesReported("Ad_Reward_Event"), 1);
+    ASSERT_EQ(speedUps.events.size(), 1u);
+    EXPECT_EQ(speedUps.events[0].SpeedUpMulti, 1.5f);
+    EXPECT_NEAR(Profile().lastSpeedUpTime, 300, 0.1);
+    EXPECT_FALSE(IsShown("speed_up_btn"));
+    EXPECT_EQ(TextAt("time_count_down_text"), "4m:59s");
+
+    EXPECT_NEAR(UnitSpeed(), 1.5, 0.1);
+    EXPECT_EQ(TextAt("time_count_down_text"), "4m:57s");
 }
 
 TEST_F(HeadUpDisplayTest, SpawnFieldsAreForDebuggingOnly) {

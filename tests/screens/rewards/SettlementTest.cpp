@@ -106,6 +106,8 @@ TEST_F(SettlementTest, OnlyABetterRunOfTheLatestEpisodeOrTierSetsARecord) {
     };
     for (const auto& run : runs) {
         Settle(run.type, {}, run.episode, run.level);
+        EXPECT_EQ(TextAt("UISettlementForm/tier_text"),
+                  (run.type == MainLine ? "Episode " : "Tier ") + std::to_string(run.episode));
         EXPECT_EQ(TextAt("UISettlementForm/hightest_level_text"), "Highest level " + std::to_string(run.shown));
         EXPECT_EQ(run.record, run.recorded);
         Tap("home_btn");
