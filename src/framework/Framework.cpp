@@ -1,5 +1,6 @@
 #include "framework/Framework.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Log.h"
@@ -20,7 +21,7 @@ ResourceMode DeployedResourceMode() {
     if (name == "editor") {
         return ResourceMode::Editor;
     }
-    throw StartupError(fmt::format("resourceMode must be package, updatable or editor, not '{0}'.", name));
+    throw StartupError(fmt::format("resourceMode must be package, updatable or editor, not '{0}'.", Excerpt(name)));
 }
 
 /// A fault in one module is logged, and must not cost the player the others, or the save at shutdown.

@@ -131,5 +131,60 @@ TEST_F(DamagedInputTest, VersionDocuments) {
         Succeeds([&] { EXPECT_EQ(packed.file.Unpack(mutator.Mutate(packed.zipBytes)), list); });
 }
 
+// A message that quotes a whole line or name of a damaged file may run to megabytes, in the log and on the terminal.
+TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
+    std::string huge;
+    while (huge.size() < 100'000)
+        huge += "第";
+    const auto refusal = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("(taken)");
+    };
+    LocalizationManager& texts = GameEntry::Localization();
+    texts.SetParser(&JsonLocallizationHelper::ParseData);
+    const std::pair<const char*, std::function<std::string()>> readers[] = {
+        {"configuration", [&] { return refusal([&] { GameEntry::Config().ParseData("range\t" + huge); }); }},
+        {"text table", [&] { return refusal([&] { RowCodec::Parse<DRCardLevel>("\t1\t" + huge); }); }},
+        {"JSON asset",
+         [&] {
+             folder.Write("Huge.json", "{\"" + huge);
+             return refusal([] { Assets::ReadJson("Assets/GameMain/Huge.json"); });
+         }},
+        {"version list", [&] { return refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
+        {"version list's names",
+         [&] {
+             return refusal([&] {
+                 VersionList::Parse(R"({"version": 1, "resources": [{"name": "/\n)" + huge +
+                                    R"(", "variant": "", "groups": [], "length": 1, "hashCode": 1,
+                                        "zipLength": 1, "zipHashCode": 1}]})");
+             });
+         }},
+        {"dictionary",
+         [&] {
+             texts.ParseData(R"([{"language": "English", "dic": {")" + huge);
+             return log.warnings.back();
+         }},
+        {"save",
+         [&] {
+             folder.Write("player.es3", R"({"userData": {"userId": ")" + huge);
+             LoadPlayer();
+             EXPECT_TRUE(WasSetAside("player.es3"));
+             return std::exchange(log.errors, {}).back();
+         }},
+    };
+    for (const auto& [reader, message] : readers) {
+        SCOPED_TRACE(reader);
+        const std::string said = message();
+        EXPECT_LT(said.size(), 400u) << said.substr(0, 400);
+        EXPECT_THAT(said, testing::HasSubstr("第"));
+        EXPECT_EQ(said.find('\n'), std::string::npos);
+        EXPECT_NO_THROW(nlohmann::json(said).dump()) << "cut inside a character";
+    }
+}
+
 } // namespace
 } // namespace Orbek::Data

@@ -1,5 +1,6 @@
 #include "core/modules/DataComponent.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/TypeRegistry.h"
@@ -20,11 +21,11 @@ void DataComponent::OnStart() {
         try {
             managers.push_back(TypeRegistry::Create<Data::Data>(item.dataTypeName));
         } catch (const std::exception&) {
-            Log::Error("Can not create data instance '{0}'.", item.dataTypeName);
+            Log::Error("Can not create data instance '{0}'.", Excerpt(item.dataTypeName));
             return;
         }
         if (!managers.back()) {
-            Log::Error("Can not find data type '{0}'.", item.dataTypeName);
+            Log::Error("Can not find data type '{0}'.", Excerpt(item.dataTypeName));
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/startup/StartupKeys.h"
 #include "core/startup/UIUpdateResourceForm.h"
 #include "core/util/GameJsonHelper.h"
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Version.h"
@@ -61,7 +62,7 @@ void ProcedureCheckVersion::OnWebRequestSuccess(const WebRequestSuccessEventArgs
         return;
     }
     Log::Info("Latest game version is '{0} ({1})', local game version is '{2} ({3})'.",
-              m_VersionInfo->LatestGameVersion, m_VersionInfo->InternalGameVersion, ApplicationVersion(),
+              Excerpt(m_VersionInfo->LatestGameVersion), m_VersionInfo->InternalGameVersion, ApplicationVersion(),
               GameEntry::BuiltinData().BuildInfo()->InternalGameVersion);
 
     ResourceUpdater& updater = GameEntry::Resource().Updater();

@@ -5,6 +5,7 @@
 #include "core/startup/ProcedurePreload.h"
 #include "core/startup/StartupKeys.h"
 #include "core/startup/UIUpdateResourceForm.h"
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -16,7 +17,7 @@ namespace Orbek {
 namespace {
 
 void WarnOfInvalid(const std::string& name) {
-    Log::Warning("Update resource '{0}' is invalid.", name);
+    Log::Warning("Update resource '{0}' is invalid.", Excerpt(name));
 }
 
 } // namespace
@@ -85,7 +86,7 @@ void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailu
     const bool isFinal = e.RetryCount >= e.TotalRetryCount;
     Log::Write(isFinal ? LogLevel::Error : LogLevel::Info,
                fmt::format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-                           e.Name, e.DownloadUri, e.ErrorMessage, e.RetryCount));
+                           Excerpt(e.Name), Excerpt(e.DownloadUri, LongExcerptBytes), e.ErrorMessage, e.RetryCount));
     if (!isFinal && StartedDownload(e.Name)) {
         std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& download) { return download.Name == e.Name; });
         RefreshProgress();

@@ -1,5 +1,6 @@
 #include "core/text/JsonLocallizationHelper.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 #include "framework/localization/LocalizationManager.h"
 
@@ -25,7 +26,7 @@ bool JsonLocallizationHelper::ParseData(LocalizationManager& localizationManager
     try {
         nlohmann::json::parse(dictionaryString).get_to(dictionaries);
     } catch (const nlohmann::json::exception& error) {
-        Log::Warning("Can not parse dictionary data with exception '{0}'.", error.what());
+        Log::Warning("Can not parse dictionary data with exception '{0}'.", Excerpt(error.what(), LongExcerptBytes));
         return false;
     }
     for (const auto& [language, dic] : dictionaries) {
@@ -33,7 +34,7 @@ bool JsonLocallizationHelper::ParseData(LocalizationManager& localizationManager
             continue;
         for (const auto& [key, text] : dic) {
             if (!localizationManager.AddRawString(key, text)) {
-                Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
+                Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", Excerpt(key));
                 return false;
             }
         }

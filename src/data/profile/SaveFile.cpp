@@ -1,6 +1,7 @@
 #include "data/profile/SaveFile.h"
 
 #include "data/profile/UserDataJson.h"
+#include "engine/base/Excerpt.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -24,12 +25,16 @@ constexpr int MaxKeysAndContainers = 10'000;
 
 Json Parse(const std::string& text) {
     int keysAndContainers = 0;
-    return Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
-        keysAndContainers += event != Json::parse_event_t::value;
-        if (depth > MaxDepth || keysAndContainers > MaxKeysAndContainers)
-            throw std::runtime_error("it holds far more than a profile");
-        return true;
-    });
+    try {
+        return Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
+            keysAndContainers += event != Json::parse_event_t::value;
+            if (depth > MaxDepth || keysAndContainers > MaxKeysAndContainers)
+                throw std::runtime_error("it holds far more than a profile");
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
+    }
 }
 
 UserData ReadRecord(const std::filesystem::path& path) {

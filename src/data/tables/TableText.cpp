@@ -1,5 +1,7 @@
 #include "data/tables/TableText.h"
 
+#include "engine/base/Excerpt.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -14,7 +16,7 @@ constexpr char DataSplitSeparators = '\t';
 constexpr char DataTrimSeparators = '"';
 
 [[noreturn]] void Refuse(std::string_view text, const char* expected) {
-    throw std::invalid_argument("'" + std::string(text) + "' is not " + expected);
+    throw std::invalid_argument("'" + Excerpt(text) + "' is not " + expected);
 }
 
 template <class Number>

@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonData.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/JsonMath.h"
@@ -19,7 +20,7 @@ template <class T>
 std::size_t IndexOf(const std::vector<T>& items, const std::string& name) {
     const T* match = FindNamed(items, name);
     if (!match)
-        throw std::invalid_argument("there is no bone or slot '" + name + "'");
+        throw std::invalid_argument("there is no bone or slot '" + Excerpt(name) + "'");
     return static_cast<std::size_t>(match - items.data());
 }
 
@@ -41,7 +42,7 @@ T ReadValue(const Json& source) {
 Ease ReadEase(const Json& source) {
     const auto ease = ParseEase(source.get<std::string>());
     if (!ease)
-        throw std::invalid_argument("there is no ease " + source.dump());
+        throw std::invalid_argument("there is no ease " + Excerpt(source.dump()));
     return *ease;
 }
 
@@ -103,13 +104,18 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {
     // An object forgets the order of its keys, and "the first animation" means the first in the file.
     std::vector<std::string> animationNames;
     bool inAnimations = false;
-    const Json source = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1)
-            inAnimations = parsed == "animations";
-        else if (event == Json::parse_event_t::key && depth == 2 && inAnimations)
-            animationNames.push_back(parsed);
-        return true;
-    });
+    Json source;
+    try {
+        source = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::key && depth == 1)
+                inAnimations = parsed == "animations";
+            else if (event == Json::parse_event_t::key && depth == 2 && inAnimations)
+                animationNames.push_back(parsed);
+            return true;
+        });
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
+    }
 
     auto skeleton = std::make_shared<SkeletonData>();
     for (const Json& bone : Section(source, "bones"))

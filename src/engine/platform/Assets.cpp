@@ -1,5 +1,6 @@
 #include "engine/platform/Assets.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -24,7 +25,11 @@ std::string Assets::ReadBytes(std::string_view assetPath) {
 }
 
 nlohmann::json Assets::ReadJson(std::string_view assetPath) {
-    return nlohmann::json::parse(ReadBytes(assetPath));
+    try {
+        return nlohmann::json::parse(ReadBytes(assetPath));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
+    }
 }
 
 void Assets::Release(const std::string& assetPath) {

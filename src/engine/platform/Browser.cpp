@@ -1,5 +1,6 @@
 #include "engine/platform/Browser.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -12,7 +13,7 @@ void Browser::Open(const std::string& address) {
     if (address.starts_with("https://") || address.starts_with("http://"))
         Get().Show(address);
     else if (!address.empty())
-        Log::Warning("'{0}' is not a web address.", address);
+        Log::Warning("'{0}' is not a web address.", Excerpt(address));
 }
 
 void Browser::OpenFile(const std::filesystem::path& page) {
@@ -27,7 +28,7 @@ void Browser::OpenFile(const std::filesystem::path& page) {
 
 void Browser::SystemOpener(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0)
-        Log::Warning("Can not open '{0}': {1}", address, SDL_GetError());
+        Log::Warning("Can not open '{0}': {1}", Excerpt(address), SDL_GetError());
 }
 
 void Browser::Show(const std::string& address) const {

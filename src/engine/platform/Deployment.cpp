@@ -1,5 +1,6 @@
 #include "engine/platform/Deployment.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/StartupError.h"
 
@@ -28,7 +29,8 @@ Deployment::Values ReadSettings(const std::filesystem::path& path) {
         else if (value.is_array() && std::ranges::all_of(value, &nlohmann::json::is_string))
             values[key] = value.get<std::vector<std::string>>();
         else
-            throw StartupError(fmt::format("{}: \"{}\" is not a text, a flag or a list of texts", path.string(), key));
+            throw StartupError(
+                fmt::format("{}: \"{}\" is not a text, a flag or a list of texts", path.string(), Excerpt(key)));
     }
     return values;
 }
@@ -40,9 +42,9 @@ Deployment::Deployment(const std::filesystem::path& shipped, const std::filesyst
     for (auto& [key, value] : ReadSettings(overrides)) {
         const auto setting = values.find(key);
         if (setting == values.end())
-            throw StartupError(fmt::format("{}: there is no setting \"{}\"", overrides.string(), key));
+            throw StartupError(fmt::format("{}: there is no setting \"{}\"", overrides.string(), Excerpt(key)));
         if (setting->second.index() != value.index())
-            throw StartupError(fmt::format("{}: \"{}\" has the wrong type", overrides.string(), key));
+            throw StartupError(fmt::format("{}: \"{}\" has the wrong type", overrides.string(), Excerpt(key)));
         setting->second = std::move(value);
     }
 }

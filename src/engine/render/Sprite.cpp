@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "engine/render/SpriteAtlas.h"
@@ -20,7 +21,7 @@ const Sprite* Sprite::Resolve(std::string_view reference) {
     const auto atlas = Assets::Load<SpriteAtlas>(std::string(reference.substr(0, mark)));
     const Sprite* sprite = atlas ? atlas->GetSprite(reference.substr(mark + 1)) : nullptr;
     if (atlas && !sprite)
-        Log::Error("There is no sprite '{0}'.", reference);
+        Log::Error("There is no sprite '{0}'.", Excerpt(reference));
     return sprite;
 }
 

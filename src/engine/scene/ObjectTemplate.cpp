@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectTemplate.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
@@ -81,7 +82,7 @@ Node& ObjectTemplate::Build(Node& parent, std::vector<Unconfigured>& unconfigure
         if (auto component = TypeRegistry::Create<Component>(source.type))
             unconfigured.push_back({&node.Attach(std::move(component)), &source});
         else
-            Log::Error("{0}: there is no component type '{1}'.", node.Path(), source.type);
+            Log::Error("{0}: there is no component type '{1}'.", node.Path(), Excerpt(source.type));
     }
     for (const auto& child : children)
         child->Build(node, unconfigured);

@@ -1,5 +1,6 @@
 #include "engine/scene/Properties.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 
@@ -70,7 +71,7 @@ const nlohmann::json* Properties::Raw(std::string_view key) const {
 }
 
 void Properties::Complain(std::string_view key, std::string_view problem) const {
-    Log::Error("{0}: '{1}' of {2} {3}.", node.Path(), key, componentType, problem);
+    Log::Error("{0}: '{1}' of {2} {3}.", node.Path(), Excerpt(key), componentType, problem);
 }
 
 void Properties::ComplainAboutUnreadKeys() const {

@@ -1,5 +1,6 @@
 #include "framework/config/ConfigManager.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/ParseNumber.h"
 #include "framework/FrameworkException.h"
 #include "framework/events/EventPool.h"
@@ -33,10 +34,10 @@ void ConfigManager::ParseLine(std::string_view line) {
     const std::string_view number = line.substr(std::min(key.size() + 1, line.size()));
     const auto value = ParseNumber<float>(number);
     if (key.empty() || !value) {
-        throw FrameworkException("The line '{0}' is not a key, a tab and a number.", line);
+        throw FrameworkException("The line '{0}' is not a key, a tab and a number.", Excerpt(line));
     }
     if (!values.emplace(key, *value).second) {
-        throw FrameworkException("The key '{0}' is used twice.", key);
+        throw FrameworkException("The key '{0}' is used twice.", Excerpt(key));
     }
 }
 

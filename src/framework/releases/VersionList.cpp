@@ -1,5 +1,6 @@
 #include "framework/releases/VersionList.h"
 
+#include "engine/base/Excerpt.h"
 #include "framework/releases/StrictJson.h"
 
 #include <filesystem>
@@ -23,10 +24,10 @@ ResourceInfo ReadResource(const nlohmann::json& entry) {
         entry.at("groups").get<std::vector<std::string>>(),
         {IntAt(entry, "length"), IntAt(entry, "hashCode"), IntAt(entry, "zipLength"), IntAt(entry, "zipHashCode")}};
     if (!StaysInsideTheTree(resource.name)) {
-        throw FrameworkException("The resource name '{0}' is not allowed", resource.name);
+        throw FrameworkException("The resource name '{0}' is not allowed", Excerpt(resource.name));
     }
     if (!resource.file.HasSaneLengths()) {
-        throw FrameworkException("The lengths of resource '{0}' are out of range", resource.name);
+        throw FrameworkException("The lengths of resource '{0}' are out of range", Excerpt(resource.name));
     }
     return resource;
 }
@@ -37,14 +38,19 @@ VersionList VersionList::Parse(std::string_view text) {
     if (text.size() > MaxTextLength) {
         throw FrameworkException("The version list is too long");
     }
-    const auto document = nlohmann::json::parse(text);
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw FrameworkException("{0}", Excerpt(error.what(), LongExcerptBytes));
+    }
     VersionList list{IntAt(document, "version"), {}};
     std::set<std::pair<std::string, std::string>> seen;
     std::int64_t totalLength = 0;
     for (const auto& entry : document.at("resources").get_ref<const nlohmann::json::array_t&>()) {
         const ResourceInfo& resource = list.resources.emplace_back(ReadResource(entry));
         if (!seen.emplace(resource.name, resource.variant).second) {
-            throw FrameworkException("Resource '{0}' is listed twice", resource.name);
+            throw FrameworkException("Resource '{0}' is listed twice", Excerpt(resource.name));
         }
         totalLength += std::max(resource.file.length, resource.file.zipLength);
         if (totalLength > MaxTotalLength) {
