@@ -28,9 +28,10 @@ EngineOptions Completed(EngineOptions options) {
     return options;
 }
 
-std::shared_ptr<ObjectTemplate> LoadLauncher() {
+/// Reading the scene and making its objects both find damage.
+void StartLauncher() {
     try {
-        return Assets::Require<ObjectTemplate>(std::string(LauncherScene));
+        Assets::Require<ObjectTemplate>(std::string(LauncherScene))->Instantiate();
     } catch (const std::exception& error) {
         throw StartupError(fmt::format("the game's assets are damaged: {}", error.what()));
     }
@@ -40,7 +41,7 @@ std::shared_ptr<ObjectTemplate> LoadLauncher() {
 
 Game::Game(const EngineOptions& options) : engine(Completed(options)), framework(std::make_unique<Framework>()) {
     RegisterGameTypes(TypeRegistry::Get());
-    LoadLauncher()->Instantiate();
+    StartLauncher();
 }
 
 Game::~Game() = default;

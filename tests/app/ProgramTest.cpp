@@ -1,6 +1,7 @@
 #include "app/TickPacer.h"
 #include "support/ChildProcess.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,37 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     first.Send("wait 0\n");
     ASSERT_TRUE(Eventually([&] { return !first.Output().empty(); }));
     ExpectOneLineFailure(PlaytestCommand(), "already running");
+}
+
+TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
+    // A copy of the program beside the built assets, but for its own launcher scene.
+    namespace fs = std::filesystem;
+    const fs::path built = Files::ExecutableDirectory();
+    const fs::path copy = folder / "copy";
+    fs::create_directories(copy / "Assets/GameMain/Scenes");
+    for (const auto& entry : fs::directory_iterator(built / "Assets/GameMain"))
+        if (entry.path().filename() != "Scenes")
+            fs::create_symlink(entry.path(), copy / "Assets/GameMain" / entry.path().filename());
+    fs::create_symlink(built / "Assets/GameMain/Scenes/Game.scene", copy / "Assets/GameMain/Scenes/Game.scene");
+    fs::copy_file(built / "orbek-playtest", copy / "orbek-playtest");
+    const std::string launcher = Files::Read(built / "Assets/GameMain/Scenes/Launcher.scene").value();
+
+    const auto start = [&](const std::string& scene) {
+        folder.Write("copy/Assets/GameMain/Scenes/Launcher.scene", scene);
+        ChildProcess program({copy / "orbek-playtest", "--data-dir", folder / "data"});
+        program.Send("wait 1\n");
+        const int code = program.Finish();
+        return std::pair(code, program.Errors());
+    };
+    const auto [brokenCode, broken] = start(launcher.substr(0, launcher.size() / 2));
+    const auto [unknownCode, unknown] =
+        start(boost::replace_first_copy(launcher, "\"Orbek.ProcedureSplash\"", "\"Orbek.ProcedureSplosh\""));
+    EXPECT_EQ(unknownCode, brokenCode);
+    EXPECT_GT(unknownCode, 0);
+    EXPECT_THAT(broken, testing::StartsWith("orbek-playtest: the game's assets are damaged: "));
+    EXPECT_THAT(unknown, testing::StartsWith("orbek-playtest: the game's assets are damaged: "));
+    EXPECT_THAT(unknown, HasSubstr("'Orbek.ProcedureSplosh'"));
+    EXPECT_EQ(std::ranges::count(unknown, '\n'), 1) << unknown;
 }
 
 TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {

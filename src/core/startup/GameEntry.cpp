@@ -7,11 +7,12 @@
 #include "core/startup/BuiltinDataComponent.h"
 #include "core/text/JsonLocallizationHelper.h"
 #include "core/text/LocalizationText.h"
+#include "engine/base/Excerpt.h"
 #include "engine/net/Http.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
+#include "framework/FrameworkException.h"
 
 namespace Orbek {
 
@@ -41,6 +42,14 @@ WebRequestManager& GameEntry::WebRequest() { return Base().webRequest; }
 void GameEntry::Configure(const Properties& properties) {
     properties.Read("procedures", procedureNames);
     properties.Read("entranceProcedure", entranceProcedure);
+    // Checked while the launcher is made, where damage ends the start in one clear line; found later, it would leave
+    // the game stuck between two procedures.
+    for (const std::string& name : procedureNames)
+        if (!TypeRegistry::Has<ProcedureBase>(name))
+            throw FrameworkException("the launcher names the unknown procedure '{0}'", Excerpt(name));
+    if (!entranceProcedure.empty() && std::ranges::count(procedureNames, entranceProcedure) == 0)
+        throw FrameworkException("the launcher's entrance '{0}' is not among its procedures",
+                                 Excerpt(entranceProcedure));
     if (Node* uiRoot = properties.FindNode("uiRoot"))
         UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
 }
@@ -59,10 +68,7 @@ void GameEntry::InitCustomComponents() {
 void GameEntry::OnStart() {
     std::vector<std::unique_ptr<ProcedureBase>> procedures;
     for (const std::string& name : procedureNames)
-        if (auto procedure = TypeRegistry::Create<ProcedureBase>(name))
-            procedures.push_back(std::move(procedure));
-        else
-            Log::Error("Can not find procedure type '{0}'.", name);
+        procedures.push_back(TypeRegistry::Create<ProcedureBase>(name));
     if (!entranceProcedure.empty())
         Procedure().Start(std::move(procedures), entranceProcedure);
 }
