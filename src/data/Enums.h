@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 // The values are row ids of the tables and keys of the save: never renumber them.
@@ -181,5 +182,9 @@ enum class RedPointTypeEnum {
 /// The enumerator's own name, as the analytics report it; empty for a value that has none.
 std::string_view ToString(EnumUnit unit);
 std::string_view ToString(EnumShop row);
+
+/// Every enumerator, None aside: the rows that the code looks up.
+std::span<const EnumShop> AllShopRows();
+std::span<const EnumFunction> AllFunctions();
 
 } // namespace Orbek

@@ -51,10 +51,10 @@ BattleTest::Unit BattleTest::Spawn(Foe kind, Vec2 position, const Tuning& tuning
 BattleTest::Unit BattleTest::Show(BattlingUnit unit, bool isEnemy, Vec2 position, const Tuning& tuning) {
     if (tuning)
         tuning(unit);
-    const int serialId = Battle().ShowUnit(
+    const std::optional<int> serialId = Battle().ShowUnit(
         EntityDataUnit::Create(std::make_shared<BattlingUnit>(unit), isEnemy, position, Battle()), EnemyType::Brick);
     Ticks(1);
-    EntityUnitLogicBase* shown = (isEnemy ? Enemies() : Ours()).Find(serialId);
+    EntityUnitLogicBase* shown = serialId ? (isEnemy ? Enemies() : Ours()).Find(*serialId) : nullptr;
     if (!shown)
         throw PlaytestError("The unit did not join the battle.");
     return {*shown, shown->WhileShown()};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Registry.h"
+#include "core/assets/AssetUtility.h"
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataAssetsPath.h"
 #include "data/managers/DataCard.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
+#include "framework/config/ConfigManager.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -19,12 +21,13 @@
 
 namespace Orbek::Data {
 
-/// The data module over the baked tables, without procedures or screens.
+/// The data module over the baked tables and the shipped configuration, without procedures or screens.
 class DataTest : public EngineTest {
 protected:
     DataTest() {
         RegisterGameTypes(TypeRegistry::Get());
         ObjectTemplate::FromJson(BareLauncher())->Instantiate();
+        GameEntry::Config().ParseData(Assets::ReadBytes(AssetUtility::GetConfigAsset("DefaultConfig", false)));
         Assets::Get().SetOverlay([this](std::string_view asset) {
             const auto file = folder / std::filesystem::path(asset).filename();
             return std::filesystem::exists(file) ? std::optional(file) : std::nullopt;

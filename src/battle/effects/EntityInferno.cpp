@@ -5,6 +5,7 @@
 #include "battle/units/EntityUnitLogicBase.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/platform/Random.h"
 #include "framework/config/ConfigManager.h"
@@ -23,7 +24,7 @@ void EntityInferno::OnShow(Reference* userData) {
     if (!record)
         return;
     isBoom = false;
-    const int spread = GameEntry::Config().GetInt("card_19_shot_angle");
+    const int spread = GameEntry::Config().GetInt(ConfigKey::InfernoShotAngle);
     GetNode().SetLocalAngle(SignedAngle(FlameAxis(), {0, 1}) + static_cast<float>(Random::Range(-spread, spread)));
     GetNode().SetWorldPosition(record->BasePos);
     heading = Direction(FlameAxis());
@@ -57,7 +58,7 @@ void EntityInferno::InfernoHit(EntityUnitLogicBase& hitUnit) {
     isBoom = true;
     skeleton->GetNode().SetLocalScale(BurstFlameScale);
     skeleton->Play("boom");
-    Level().ExplodeOnHit(false, hitUnit, GameEntry::Config().GetFloat("card_19_range"), record->Damage);
+    Level().ExplodeOnHit(false, hitUnit, GameEntry::Config().GetFloat(ConfigKey::InfernoRange), record->Damage);
 }
 
 void EntityInferno::OnAnimationComplete(const Animation&) {

@@ -5,6 +5,7 @@
 #include "core/forms/UIFormParams.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "data/managers/DataCard.h"
 #include "data/managers/DataLevel.h"
 #include "data/managers/DataUnit.h"
@@ -30,7 +31,7 @@ LevelControl::LevelControl(LevelManager& levelManager, CameraControl& cameraCont
       dataLevel(GameEntry::Data().GetData<Data::DataLevel>()),
       dataPlayer(GameEntry::Data().GetData<Data::DataPlayer>()), dataUnit(GameEntry::Data().GetData<Data::DataUnit>()),
       dataCard(GameEntry::Data().GetData<Data::DataCard>()), bossIdList(GetBossIdList(dataUnit)),
-      dungeonRespawnInterval(GameEntry::Config().GetFloat("dungeon_respawn_interval") / 1000),
+      dungeonRespawnInterval(GameEntry::Config().GetFloat(ConfigKey::DungeonRespawnInterval) / 1000),
       dungeonRespawnTimer(dungeonRespawnInterval) {}
 
 void LevelControl::OnEnter() {

@@ -79,8 +79,9 @@ public:
     /// Both give the serial id; none outside a run, and none, with an error, for an unknown kind.
     std::optional<int> CreateOurUnit(int unitId, bool isResurrection);
     std::optional<int> CreateEnemyUnit(int unitId, Vec2 startPos, EnemyType enemyType);
-    /// A unit just as its record describes it; gives the serial id. It joins its side in the next tick.
-    int ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType);
+    /// A unit just as its record describes it; gives the serial id. It joins its side in the next tick. None, with an
+    /// error, for an entity that is no fighter.
+    std::optional<int> ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType);
     /// Records an upgrade bought with food; `value` is the attribute's new factor in all.
     void UpdateBattlingEffect(int unitId, AttrUpgradeType attr, float value);
 

@@ -94,11 +94,13 @@ void LevelControl::Inferno() {
 }
 
 int LevelControl::CardParameter(EnumCard card) const {
-    return dataCard.GetCardData(card)->Value1;
+    const Data::CardData* row = dataCard.GetCardData(card);
+    return row ? row->Value1 : 0;
 }
 
 float LevelControl::BaseUnitAttack() const {
-    return BuildOurUnit(baseUnitId)->Attack;
+    const auto unit = BuildOurUnit(baseUnitId);
+    return unit ? unit->Attack : 0;
 }
 
 } // namespace Orbek

@@ -5,12 +5,16 @@
 #include "battle/effects/EntityDeathRay.h"
 #include "battle/effects/EntityInferno.h"
 #include "battle/effects/VisualEffects.h"
+#include "engine/platform/Log.h"
 
 namespace Orbek {
 
+// A shot's entity id comes from the Unit or Enemy table.
 void LevelControl::CreateBallisticEntity(int entityId, std::unique_ptr<EntityDataBallisticObject> entityData) {
-    const EntityLogicType logic = EntityDataBallisticObject::Ballistic2EntityLogic.At(entityId);
-    entityLoader.ShowEntity(entityId, logic, {}, std::move(entityData));
+    if (const EntityLogicType* logic = EntityDataBallisticObject::Ballistic2EntityLogic.Find(entityId))
+        entityLoader.ShowEntity(entityId, *logic, {}, std::move(entityData));
+    else
+        Log::Error("Entity '{0}' is not a shot.", entityId);
 }
 
 void LevelControl::CreateBoomEntity(int entityId, std::unique_ptr<EntityDataBoomObject> entityData) {

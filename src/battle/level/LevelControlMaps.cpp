@@ -2,7 +2,9 @@
 
 #include "battle/units/EntityUnitLogicBase.h"
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "data/managers/DataLevel.h"
+#include "data/managers/DataUnit.h"
 #include "engine/platform/Random.h"
 #include "framework/FrameworkException.h"
 #include "framework/config/ConfigManager.h"
@@ -10,10 +12,10 @@
 namespace Orbek {
 namespace {
 
+using Data::BigBrickId;
 using Data::GridCell;
+using Data::SmallBrickId;
 
-constexpr int SmallBrickId = 1;
-constexpr int BigBrickId = 2;
 /// The open ground below a main-line grid, where our army forms up.
 constexpr int RowsForOurArmy = 6;
 /// Units that enter on one spot must differ a little for the physics to push them apart.
@@ -88,7 +90,7 @@ void LevelControl::InitDungeonEventBattleMap() {
     run.enemySpawnPosList.clear();
     run.dungeonEnemyIdList.clear();
 
-    const int mapId = GameEntry::Config().GetInt("dungeon_level_id");
+    const int mapId = GameEntry::Config().GetInt(ConfigKey::DungeonLevelId);
     for (const GridCell& cell : PrepareMap(mapId, levelInitData.currentSpecialLevelTier, 0)) {
         const Vec2 center = battlefield.CalculateGridPos2(cell.x, cell.y);
         if (cell.cellType == GridCell::SmallBrick)
@@ -100,7 +102,8 @@ void LevelControl::InitDungeonEventBattleMap() {
 }
 
 void LevelControl::SpawnDungeonEnemy() {
-    const int enemyId = RandomOf(dataLevel.GetDungeonEventData(levelInitData.currentSpecialLevel)->EnemyIds());
+    const int level = levelInitData.currentSpecialLevel;
+    const int enemyId = RandomOf(Required(dataLevel.GetDungeonEventData(level), "DungeonEvent", level).EnemyIds());
     CreateEnemyUnit(enemyId, RandomOf(levelBattlingData.enemySpawnPosList), EnemyType::Enemy);
 }
 

@@ -21,7 +21,9 @@ std::optional<int> LevelControl::CreateOurUnit(int unitId, bool isResurrection) 
         const Effect protection = levelBattlingData.cardEffect.ValueOr(EnumEffectType::Resurrection, {});
         record->SetResurrection(BattlingUnit::CalculateValue(0, protection));
     }
-    const int serialId = ShowUnit(std::move(record), EnemyType::Brick);
+    const std::optional<int> serialId = ShowUnit(std::move(record), EnemyType::Brick);
+    if (!serialId)
+        return std::nullopt;
 
     GameEntry::Event().Fire<ChangeOurUnitNumEventArgs>(this, +1);
     if (auto* statistics = StatisticsOf(unitId))
@@ -90,17 +92,22 @@ float LevelControl::ScaleForLevel(float value, bool isBoss) const {
     return value;
 }
 
-int LevelControl::ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType) {
+std::optional<int> LevelControl::ShowUnit(std::unique_ptr<EntityDataUnit> record, EnemyType enemyType) {
     const bool isEnemy = record->IsEnemy;
+    // From the Unit or Enemy table.
     const int entityId = record->UnitData->EntityId;
+    const EntityLogicType* logic = EntityDataUnit::Unit2EntityLogic.Find(entityId);
+    if (!logic) {
+        Log::Error("Entity '{0}' is not a fighter.", entityId);
+        return std::nullopt;
+    }
     const auto join = [this, isEnemy, enemyType](EntityLogic& entity) {
         std::erase_if(arrivals, [&](const Arrival& arrival) { return arrival.serialId == entity.Id(); });
         Side(isEnemy).Add(static_cast<EntityUnitLogicBase&>(entity));
         if (enemyType == EnemyType::Enemy)
             levelBattlingData.dungeonEnemyIdList.push_back(entity.Id());
     };
-    const int serialId =
-        entityLoader.ShowEntity(entityId, EntityDataUnit::Unit2EntityLogic.At(entityId), join, std::move(record));
+    const int serialId = entityLoader.ShowEntity(entityId, *logic, join, std::move(record));
     arrivals.push_back({serialId, isEnemy});
     return serialId;
 }

@@ -1,6 +1,7 @@
 #include "battle/units/BattlingUnit.h"
 
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "data/tables/GameRows.h"
 #include "framework/config/ConfigManager.h"
 
@@ -87,7 +88,7 @@ const OrderedMap<AttrUpgradeType, EnumEffectType> BattlingUnit::attrUpgradeType2
 };
 
 BattlingUnit::BattlingUnit(const DRUnit& unitData)
-    : BombArea(GameEntry::Config().GetFloat("research_unit_2_bomb_range")) {
+    : BombArea(GameEntry::Config().GetFloat(ConfigKey::ArcherBombRange)) {
     CopyRow(unitData, *this);
 }
 

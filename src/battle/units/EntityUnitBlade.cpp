@@ -3,6 +3,7 @@
 #include "battle/units/BattlingUnit.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "framework/config/ConfigManager.h"
 
 namespace Orbek {
@@ -10,7 +11,7 @@ namespace Orbek {
 void EntityUnitBlade::OnInit() {
     SpinningUnit::OnInit();
     atkShadow = GetNode().Find("atk_shadow");
-    splashRange = GameEntry::Config().GetFloat("research_unit_3_splash_range");
+    splashRange = GameEntry::Config().GetFloat(ConfigKey::BladeSplashRange);
 }
 
 void EntityUnitBlade::OnUpdate(float elapseSeconds, float realElapseSeconds) {

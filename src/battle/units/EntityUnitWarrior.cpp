@@ -3,13 +3,14 @@
 #include "battle/units/BattlingUnit.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
+#include "core/startup/StartupKeys.h"
 #include "framework/config/ConfigManager.h"
 
 namespace Orbek {
 
 void EntityUnitWarrior::OnInit() {
     StrikingUnit::OnInit();
-    splashRange = GameEntry::Config().GetFloat("research_unit_1_splash_range");
+    splashRange = GameEntry::Config().GetFloat(ConfigKey::WarriorSplashRange);
 }
 
 void EntityUnitWarrior::PlayStrike() {

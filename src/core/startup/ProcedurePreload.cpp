@@ -11,6 +11,7 @@
 #include "core/startup/UIUpdateResourceForm.h"
 #include "core/text/LocalizationText.h"
 #include "data/managers/DataItem.h"
+#include "data/managers/DataScene.h"
 #include "data/managers/DataSound.h"
 #include "data/managers/DataUI.h"
 #include "data/profile/DataPlayer.h"
@@ -24,7 +25,6 @@ namespace Orbek {
 namespace {
 
 constexpr float ProgressSeconds = 2.5f;
-constexpr int GameSceneId = 2;
 
 std::vector<Data::DataBase*> AllDataManagers() {
     std::vector<Data::DataBase*> managers;
@@ -105,10 +105,16 @@ void ProcedurePreload::PreloadResources() {
 }
 
 void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) {
-    if (e.UserData == this) {
-        m_LoadedFlag[e.ConfigAssetName] = true;
-        Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
+    if (e.UserData != this)
+        return;
+    for (const std::string_view key : ConfigKey::Required) {
+        if (!GameEntry::Config().HasKey(key)) {
+            Log::Error("The config '{0}' has no '{1}'.", e.ConfigAssetName, key);
+            return Fail();
+        }
     }
+    m_LoadedFlag[e.ConfigAssetName] = true;
+    Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
 }
 
 void ProcedurePreload::OnLoadConfigFailure(const LoadConfigFailureEventArgs& e) {
@@ -177,7 +183,7 @@ void ProcedurePreload::HandOver(ProcedureOwner& owner) {
     ReportLogin(player.userData);
     player.InitWorkshop();
 
-    owner.SetData(ProcedureKey::NextSceneId, GameSceneId);
+    owner.SetData(ProcedureKey::NextSceneId, Data::DataScene::GameSceneId);
     owner.ChangeState<ProcedureLoadingScene>();
     player.InitUnitUpgrade();
 }

@@ -5,6 +5,8 @@
 #include "data/tables/TableText.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
+
 namespace Orbek::Data {
 
 using namespace DataTableExtension;
@@ -27,6 +29,9 @@ void DataCard::OnPreload() {
 void DataCard::OnLoad() {
     cards.AddAll(GetRows<DRCard>());
     levels.AddAll(GetRows<DRCardLevel>());
+    // What a draw falls back on when it finds no card of the quality it rolled.
+    if (std::ranges::none_of(cards, [](const CardData& card) { return card.Rarity == Quality::Common; }))
+        throw std::runtime_error("The table Card has no Common card.");
 }
 
 void DataCard::OnUnload() {

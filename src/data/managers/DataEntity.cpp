@@ -1,5 +1,6 @@
 #include "data/managers/DataEntity.h"
 
+#include "core/entities/EnumEntity.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Joins.h"
 
@@ -17,6 +18,7 @@ void DataEntity::OnLoad() {
         const auto& group = JoinPooledGroup<DREntityGroup>(dicEntityGroupData, row.EntityGroupId);
         dicEntityData.Add({row, AssetPathOf(row.AssetId), group});
     }
+    dicEntityData.Require(AllEntities);
 }
 
 void DataEntity::OnUnload() {

@@ -12,6 +12,7 @@ void DataFunction::OnPreload() {
 
 void DataFunction::OnLoad() {
     functions.AddAll(GetRows<DRFunction>());
+    functions.Require(AllFunctions());
 }
 
 void DataFunction::OnUnload() {

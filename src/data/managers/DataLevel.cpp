@@ -1,8 +1,13 @@
 #include "data/managers/DataLevel.h"
 
+#include "core/startup/StartupKeys.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Managers.h"
+#include "data/profile/UserData.h"
 #include "data/tables/TableText.h"
+#include "framework/config/ConfigManager.h"
+
+#include <ranges>
 
 namespace Orbek::Data {
 
@@ -11,6 +16,11 @@ using namespace DataTableExtension;
 namespace {
 
 constexpr int DistinctEpisodes = 10;
+
+/// 1 to `last`.
+auto Numbers(int last) {
+    return std::views::iota(1, last + 1);
+}
 
 } // namespace
 
@@ -28,6 +38,11 @@ void DataLevel::OnLoad() {
     dicBossEventData.AddAll(GetRows<DRBossEvent>());
     dicEpisodeData.AddAll(GetRows<DREpisode>());
     dicResearchData.AddAll(GetRows<DRResearch>());
+    dicLevelData.Require(Numbers(LevelsPerEpisode));
+    dicLevelData.Require(std::array{GameEntry::Config().GetInt(ConfigKey::DungeonLevelId)});
+    dicEpisodeData.Require(Numbers(DistinctEpisodes));
+    dicDungeonEventData.Require(Numbers(LevelsPerDungeonTier));
+    dicBossEventData.Require(Numbers(LevelsPerBossTier));
 }
 
 void DataLevel::OnUnload() {

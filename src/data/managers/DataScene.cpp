@@ -14,6 +14,7 @@ void DataScene::OnPreload() {
 void DataScene::OnLoad() {
     for (const DRScene& row : GetRows<DRScene>())
         dicSceneData.Add({row, AssetPathOf(row.AssetId)});
+    dicSceneData.Require(std::array{GameSceneId});
 }
 
 void DataScene::OnUnload() {

@@ -13,6 +13,9 @@ struct SceneData : DRScene {
 /// The scenes and the procedure that each starts.
 class DataScene final : public DataBase {
 public:
+    /// The scene of the screens and the battlefield.
+    static constexpr int GameSceneId = 2;
+
     const SceneData* GetSceneData(int id) const { return dicSceneData.Find(id); }
 
 private:

@@ -12,6 +12,7 @@ void DataShop::OnPreload() {
 
 void DataShop::OnLoad() {
     rows.AddAll(GetRows<DRShop>());
+    rows.Require(AllShopRows());
 }
 
 void DataShop::OnUnload() {

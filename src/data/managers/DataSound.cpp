@@ -1,5 +1,6 @@
 #include "data/managers/DataSound.h"
 
+#include "core/sound/EnumSound.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Joins.h"
 
@@ -19,6 +20,7 @@ void DataSound::OnLoad() {
         const auto& playParam = Join(dicSoundPlayParamData, row.SoundPlayParamId);
         dicSoundData.Add({row, AssetPathOf(row.AssetId), group, playParam});
     }
+    dicSoundData.Require(AllSounds);
 }
 
 void DataSound::OnUnload() {

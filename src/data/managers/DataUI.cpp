@@ -1,5 +1,6 @@
 #include "data/managers/DataUI.h"
 
+#include "core/forms/EnumUIForm.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Joins.h"
 
@@ -17,6 +18,7 @@ void DataUI::OnLoad() {
         const auto& group = Join(dicUIGroupData, row.UIGroupId);
         dicUIData.Add({row, AssetPathOf(row.AssetId), group});
     }
+    dicUIData.Require(AllUIForms);
 }
 
 void DataUI::OnUnload() {

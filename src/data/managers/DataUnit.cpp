@@ -1,6 +1,10 @@
 #include "data/managers/DataUnit.h"
 
+#include "data/UnitKinds.h"
 #include "data/managers/DataTableExtension.h"
+#include "data/profile/UserData.h"
+
+#include <algorithm>
 
 namespace Orbek::Data {
 
@@ -14,6 +18,12 @@ void DataUnit::OnPreload() {
 void DataUnit::OnLoad() {
     units.AddAll(GetRows<DRUnit>());
     enemies.AddAll(GetRows<DREnemy>());
+    units.Require(UnitKinds);
+    enemies.Require(std::array{SmallBrickId, BigBrickId});
+    // The boss levels take the bosses in table order.
+    const auto bosses = std::ranges::count(enemies, 1, &EnemyData::IsBoss);
+    if (bosses < LevelsPerBossTier)
+        throw std::runtime_error(fmt::format("The table Enemy has {0} bosses, not {1}.", bosses, LevelsPerBossTier));
 }
 
 void DataUnit::OnUnload() {

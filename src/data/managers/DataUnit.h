@@ -14,6 +14,10 @@ struct UnitData : DRUnit {
 
 using EnemyData = DREnemy;
 
+/// The enemies that a main-line grid places as bricks.
+inline constexpr int SmallBrickId = 1;
+inline constexpr int BigBrickId = 2;
+
 /// The player's unit kinds and the enemies.
 class DataUnit final : public DataBase {
 public:

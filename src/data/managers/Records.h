@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <deque>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +31,16 @@ public:
     const Record* Find(int id) const {
         const auto found = byId.find(id);
         return found == byId.end() ? nullptr : found->second;
+    }
+
+    /// Throws, naming the table and the id, unless each of `ids` has a record. For the rows that the game looks up by
+    /// fixed ids, so that a table without one fails its load rather than a screen that needs it.
+    template <class Ids>
+    void Require(const Ids& ids) const {
+        for (const auto id : ids)
+            if (!Find(static_cast<int>(id)))
+                throw std::runtime_error(
+                    fmt::format("The table {0} has no row {1}.", Record::Table.name, static_cast<int>(id)));
     }
 
     std::vector<const Record*> All() const {

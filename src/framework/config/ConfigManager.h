@@ -34,6 +34,7 @@ public:
     /// Adds lines of a key, a tab and a number; "#" starts a comment line. Throws on any other line or a repeated key.
     void ParseData(std::string_view text);
 
+    bool HasKey(std::string_view key) const { return values.contains(key); }
     /// 0 when the key is absent.
     float GetFloat(std::string_view key) const;
     int GetInt(std::string_view key) const { return static_cast<int>(GetFloat(key)); }

@@ -16,9 +16,12 @@ Data::CollectedCard& Cards::Collected(int cardId) {
 
 std::optional<int> Cards::CopiesForNextLevel(int cardId) {
     const int level = Collected(cardId).Item2;
-    if (level >= Data::Cards().GetCardData(cardId)->MaxLevel())
+    const Data::CardData* card = Data::Cards().GetCardData(cardId);
+    // A level that the CardLevel table does not list cannot be reached.
+    const Data::CardLevelData* next = Data::Cards().GetCardLevelData(level + 1);
+    if (!card || !next || level >= card->MaxLevel())
         return std::nullopt;
-    return Data::Cards().GetCardLevelData(level + 1)->CardNum;
+    return next->CardNum;
 }
 
 bool Cards::CanUpgrade(int cardId) {

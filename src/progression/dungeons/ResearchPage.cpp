@@ -15,7 +15,8 @@ namespace Orbek {
 namespace {
 
 std::string UnitName(int unitId) {
-    return Data::Units().GetUnitData(unitId)->Name();
+    const Data::UnitData* unit = Data::Units().GetUnitData(unitId);
+    return unit ? unit->Name() : std::string();
 }
 
 } // namespace
@@ -42,11 +43,15 @@ void ResearchPage::SelectFirstUnit() {
 }
 
 void ResearchPage::SetUnitUpgradeInfo(int unitId, bool isUnitUpgrade) {
-    const OrderedMap<int, bool>& chain = dataPlayer.userData.unitUpgradeDic.At(unitId);
+    // A unit that the Research table leaves out shows no entries; the page has room for so many.
+    static const OrderedMap<int, bool> none;
+    const OrderedMap<int, bool>* chain = dataPlayer.userData.unitUpgradeDic.Find(unitId);
     std::size_t shown = 0;
-    for (const auto& [researchId, isResearched] : chain) {
-        ResearchRow& row = rows.at(shown++);
-        row.Show(*dataLevel.GetResearchData(researchId), dataPlayer.userData, dataLevel, shown == chain.size());
+    for (const auto& [researchId, isResearched] : chain ? *chain : none) {
+        if (shown == rows.size())
+            break;
+        ResearchRow& row = rows[shown++];
+        row.Show(*dataLevel.GetResearchData(researchId), dataPlayer.userData, dataLevel, shown == chain->size());
     }
     for (std::size_t i = shown; i < rows.size(); ++i)
         rows[i].Hide();

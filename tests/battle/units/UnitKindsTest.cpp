@@ -162,5 +162,16 @@ TEST_F(UnitKindsTest, BricksWearTheLookOfTheEpisode) {
     EXPECT_EQ(spriteOf(Place(BigBrick, At(0, 2))), "big_brick_3");
 }
 
+// Entity ids come from the Unit and Enemy tables; an attack that met one unknown to the code stopped the game.
+TEST_F(UnitKindsTest, AFighterOrShotOfAnEntityThatIsNoneIsLeftOutWithAnError) {
+    EXPECT_THROW(Spawn(EnumUnit::Warrior, At(0, 0), [](BattlingUnit& unit) { unit.EntityId = 999; }), PlaytestError);
+    const Fighter& brick = PlaceDummy(Brick, At(0, 2));
+    Spawn(EnumUnit::Archer, At(0, -1), [](BattlingUnit& unit) { unit.BallisticEntityId = 998; });
+    Fight(3);
+    EXPECT_EQ(Lost(brick), 0);
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::AllOf(testing::Contains("Entity '999' is not a fighter."),
+                                                              testing::Contains("Entity '998' is not a shot.")));
+}
+
 } // namespace
 } // namespace Orbek

@@ -1,9 +1,12 @@
 #include "core/startup/StartupKeys.h"
+#include "data/tables/BinaryWriter.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Time.h"
 #include "framework/Framework.h"
+#include "framework/tables/BinaryReader.h"
 #include "support/GameTest.h"
 
+#include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
 
 namespace Orbek {
@@ -12,6 +15,15 @@ namespace {
 class StartupTest : public GameTest {
 protected:
     static std::string Procedure() { return GameEntry::Procedure().CurrentProcedureName(); }
+
+    /// From now on the game reads these bytes in the place of the asset whose path ends so, as it would read a
+    /// downloaded one.
+    void Replace(std::string_view assetEnd, std::string_view bytes) {
+        Assets::Get().SetOverlay(
+            [end = std::string(assetEnd), file = folder.Write("damaged", bytes)](std::string_view assetPath) {
+                return assetPath.ends_with(end) ? std::optional(file) : std::nullopt;
+            });
+    }
 
     bool ReachesTheGameScene(double seconds = 5) {
         return game->WaitUntil([] { return Procedure() == "ProcedureLoadingScene"; }, seconds);
@@ -100,9 +112,7 @@ class DamagedStartupTest : public StartupTest, public testing::WithParamInterfac
 TEST_P(DamagedStartupTest, TheLoadingScreenSaysSoAndTheErrorIsLoggedOnce) {
     const Damage damage = GetParam();
     Launch();
-    Assets::Get().SetOverlay([&, file = folder.Write("damaged", damage.bytes)](std::string_view assetPath) {
-        return assetPath.ends_with(damage.asset) ? std::optional(file) : std::nullopt;
-    });
+    Replace(damage.asset, damage.bytes);
     Wait(5);
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
     EXPECT_NE(Procedure(), "ProcedureLevel");
@@ -116,6 +126,83 @@ INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
                                          Damage{"/Shop.spriteatlas", "{", "Can not load asset"},
                                          Damage{"/Game.scene", "{", "Load scene"}),
                          [](const auto& test) { return std::filesystem::path(test.param.asset).stem().string(); });
+
+/// What the code looks up without asking whether it is there.
+struct MissingPart {
+    const char* name;
+    const char* asset;
+    std::function<std::string(const std::string& shipped)> damage;
+    const char* error;
+
+    friend void PrintTo(const MissingPart& part, std::ostream* out) { *out << part.name; }
+};
+
+/// A table without the row of that id; without any for none.
+auto WithoutRow(std::optional<int> id) {
+    return [id](const std::string& shipped) {
+        BinaryReader rows(shipped);
+        BinaryWriter kept;
+        while (id && rows.Remaining() > 0) {
+            const std::string_view row = rows.ReadCountedBytes();
+            if (BinaryReader(row).Read7BitEncodedInt32() != *id)
+                kept.WriteCountedBytes(row);
+        }
+        return kept.Bytes();
+    };
+}
+
+auto WithoutLine(std::string_view start) {
+    return [start = std::string(start)](const std::string& shipped) {
+        std::string kept;
+        for (std::size_t begin = 0, end = 0; begin < shipped.size(); begin = end + 1) {
+            end = std::min(shipped.find('\n', begin), shipped.size());
+            if (!std::string_view(shipped).substr(begin).starts_with(start))
+                kept.append(shipped, begin, end + 1 - begin);
+        }
+        return kept;
+    };
+}
+
+class MissingPartTest : public StartupTest, public testing::WithParamInterface<MissingPart> {};
+
+// Each of these started once, and crashed a screen later.
+TEST_P(MissingPartTest, FailsTheLoadAndSaysWhatIsMissing) {
+    const MissingPart& missing = GetParam();
+    Launch();
+    Replace(missing.asset, missing.damage(Assets::ReadBytes(std::string("Assets/GameMain/") + missing.asset)));
+    Wait(5);
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
+    EXPECT_EQ(Procedure(), "ProcedurePreload");
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr(missing.error)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, MissingPartTest,
+    testing::Values(
+        MissingPart{"FirstUnit", "DataTables/Unit.bytes", WithoutRow(1), "The table Unit has no row 1."},
+        MissingPart{"NoUnits", "DataTables/Unit.bytes", WithoutRow({}), "The table Unit has no row 1."},
+        MissingPart{"Brick", "DataTables/Enemy.bytes", WithoutRow(2), "The table Enemy has no row 2."},
+        MissingPart{"Boss", "DataTables/Enemy.bytes", WithoutRow(16), "has 6 bosses, not 7"},
+        MissingPart{"Episode", "DataTables/Episode.bytes", WithoutRow(10), "The table Episode has no row 10."},
+        MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
+        MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
+        MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},
+        MissingPart{"Sound", "DataTables/Sound.bytes", WithoutRow(2028), "The table Sound has no row 2028."},
+        MissingPart{"Scene", "DataTables/Scene.bytes", WithoutRow(2), "The table Scene has no row 2."},
+        MissingPart{"ConfigKey", "Configs/DefaultConfig.txt", WithoutLine(ConfigKey::DungeonLevelId),
+                    "has no 'dungeon_level_id'"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
+    Launch();
+    Replace("/DefaultConfig.txt", "range\t" + std::string(1 << 20, '7') + "x\n");
+    Wait(5);
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(log.errors[0], testing::HasSubstr("The line 'range\\t777"));
+    EXPECT_LT(log.errors[0].size(), 300u);
+    log.errors.clear();
+}
 
 } // namespace
 } // namespace Orbek

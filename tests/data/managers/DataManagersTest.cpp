@@ -1,3 +1,4 @@
+#include "core/forms/EnumUIForm.h"
 #include "data/managers/DataEntity.h"
 #include "data/managers/DataGuide.h"
 #include "data/managers/DataItem.h"
@@ -7,6 +8,7 @@
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/DataUI.h"
 #include "data/managers/DataUnit.h"
+#include "data/profile/UserData.h"
 #include "data/tables/RowCodec.h"
 #include "support/DataTest.h"
 
@@ -68,7 +70,10 @@ TEST_F(DataManagersTest, TableNamesPickTheRowClassAndTheFile) {
 
 TEST_F(DataManagersTest, GroupsAreSharedAndComeInTheOrderOfFirstMention) {
     SetRows<DRUIGroup>({{1, "a"}, {2, "b"}, {3, "c"}, {4, "unused"}});
-    SetRows<DRUIForm>({Form(1, 3), Form(2, 1), Form(3, 3), Form(4, 2)});
+    std::vector<DRUIForm> forms{Form(1, 3), Form(2, 1), Form(3, 3), Form(4, 2)};
+    for (const EnumUIForm form : AllUIForms)
+        forms.push_back(Form(static_cast<int>(form), 1));
+    SetRows(forms);
     Load<DataAssetsPath, DataUI>();
     std::string order;
     for (const UIGroupData* group : Get<DataUI>().GetAllUIGroupData())
@@ -92,8 +97,15 @@ TEST_F(DataManagersTest, AMissingAssetStopsTheLoadButMissingPoolParametersDoNot)
 }
 
 TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
-    SetRows<DRLevel>({{1, "1_2_3|4_5_6_7"}});
-    SetRows<DRDungeonEvent>({{3, 7, 5, 1, {}}});
+    std::vector<DRLevel> levelRows{{1, "1_2_3|4_5_6_7"}};
+    // Every grid of the main line, and the dungeon's.
+    for (int id = 2; id <= LevelsPerEpisode + 1; ++id)
+        levelRows.push_back({id, "1_1_1"});
+    SetRows(levelRows);
+    std::vector<DRDungeonEvent> dungeonRows;
+    for (int id = 1; id <= LevelsPerDungeonTier; ++id)
+        dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {}});
+    SetRows(dungeonRows);
     Load<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
     EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
