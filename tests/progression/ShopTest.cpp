@@ -105,16 +105,30 @@ TEST_F(ShopTest, AnAdvertCutShortGivesNothingAndUsesNoClaim) {
 }
 
 TEST_F(ShopTest, AClaimIsSavedTogetherWithItsCounter) {
-    Open({.profile = R"({"ticketSkipAd": 1})"});
-    Tap("gemContent/freeBtn");
-    Tap("gemContent/adBtn");
+    // Each case ends with the claim under test, so that its save is the last one.
+    const struct {
+        std::vector<std::string> taps;
+        int gems, tickets, advertsLeft;
+        std::string ticketButton;
+    } cases[] = {
+        // The advert is paid with the ticket.
+        {{"gemContent/freeBtn", "gemContent/adBtn"}, 40, 0, 1, "freeBtn"},
+        {{"adTicketContent/freeBtn"}, 0, 2, 2, "buyBtn"},
+    };
+    for (const auto& [taps, gems, tickets, advertsLeft, ticketButton] : cases) {
+        SCOPED_TRACE(taps.back());
+        Open({.profile = R"({"ticketSkipAd": 1})"});
+        for (const std::string& tap : taps)
+            Tap(tap);
 
-    // What a game that is killed now would find: closing it properly saves again.
-    Player().LoadData();
-    Reopen();
-    EXPECT_EQ(Profile().gem, 40);
-    EXPECT_EQ(Profile().ticketSkipAd, 0);
-    EXPECT_EQ(TextAt("gemContent/adText"), "1/2");
+        // What a game that is killed now would find: closing it properly saves again.
+        Player().LoadData();
+        Reopen();
+        EXPECT_EQ(Profile().gem, gems);
+        EXPECT_EQ(Profile().ticketSkipAd, tickets);
+        EXPECT_EQ(Profile().shopCountAndTime[EnumShop::Gems20].ViewAdCount, advertsLeft);
+        EXPECT_EQ(ButtonOf("adTicketContent"), ticketButton);
+    }
 }
 
 TEST_F(ShopTest, ClaimsComeBackWithANewDateAndNotWithARestart) {

@@ -186,9 +186,13 @@ TEST_F(TutorialTest, TheMaskOfAFinishedStepCanBeTappedAway) {
 
 TEST_F(TutorialTest, TheHoleFollowsItsWidgetAndCanBeClosedToTaps) {
     Start({.skipTutorial = false});
+    ExpectFingerOn("battle_btn");
     game->Resize({1080, 2400});
     Ticks(2);
     ExpectHoleOn("battle_btn");
+    const Vec2 widget = UISystem::ScreenRectOf(Playtest::Require("battle_btn")).Center();
+    EXPECT_LT(glm::distance(UISystem::ScreenRectOf(Playtest::Require("hole_frame")).Center(), widget), 1);
+    EXPECT_LT(glm::distance(Playtest::Require("finger_skeleton").WorldPosition(), widget), 1);
 
     Playtest::Require(Mask).GetComponent<GuideHollowOut>()->alwaysFilter = true;
     game->Tap("battle_btn");

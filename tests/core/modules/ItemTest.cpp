@@ -149,6 +149,22 @@ TEST_F(ItemTest, AnItemThatHidesItselfBeforeItIsShownCanStillBeHiddenLater) {
     EXPECT_EQ(Items().GetItemGroup("Default")->ItemCount(), 0);
 }
 
+TEST_F(ItemTest, AnItemThatHidesAgainFromItsOnHideIsHiddenOnceAndTheOthersWithIt) {
+    struct Echoing final : Noting {
+        void OnHide(bool isShutdown, const std::any& userData) override {
+            Noting::OnHide(isShutdown, userData);
+            Items().HideItem(Item().Id());
+            Items().HideAllLoadedItems();
+        }
+    };
+    Show<Echoing>(1);
+    Show(2);
+    Tick();
+    Items().HideItem(1);
+    EXPECT_THAT(Tick(), ElementsAre("hide 1", "hide 2", "recycle 2", "recycle 1"));
+    EXPECT_EQ(Items().GetItemGroup("Default")->ItemCount(), 0);
+}
+
 TEST_F(ItemTest, MisuseThrowsAndAFailedLoadIsWarnedOfAndPassedOn) {
     const auto throws = [](const char* message) { return ThrowsMessage<std::exception>(testing::StrEq(message)); };
     Show(1);

@@ -89,16 +89,30 @@ TEST_F(HeadUpDisplayTest, EachBossIsCalledOnceAfterItsOwnCountdown) {
     EXPECT_EQ(TextAt("target_info_text"), "Boss arrives in 30");
 }
 
-TEST_F(HeadUpDisplayTest, NoBossIsCalledBehindTheSettlementOfAWonTier) {
-    Start();
-    StartQuietRun(LevelType::Boss, 1, Data::LevelsPerBossTier);
-    BeatBoss();
-    ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm));
+TEST_F(HeadUpDisplayTest, NoBossIsCalledBehindTheSettlementOfARun) {
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"won tier",
+         [this] {
+             StartQuietRun(LevelType::Boss, 1, Data::LevelsPerBossTier);
+             BeatBoss();
+         }},
+        {"given up between bosses",
+         [this] {
+             StartQuietRun(LevelType::Boss, 1, 2);
+             Tap("pause_btn");
+             Tap("end_battle_btn");
+         }},
+    };
+    for (const auto& [end, play] : ends) {
+        Start();
+        play();
+        ASSERT_TRUE(WaitForForm(EnumUIForm::UISettlementForm)) << end;
 
-    EventRecorder<LoadBossLevelEventArgs> calls(GameEntry::Event());
-    Wait(40);
-    EXPECT_TRUE(calls.events.empty());
-    EXPECT_FALSE(IsShown("target_info_text"));
+        EventRecorder<LoadBossLevelEventArgs> calls(GameEntry::Event());
+        Wait(40);
+        EXPECT_TRUE(calls.events.empty()) << end;
+        EXPECT_FALSE(IsShown("target_info_text")) << end;
+    }
 }
 
 TEST_F(HeadUpDisplayTest, TimeRunsAgainHoweverThePauseEnds) {

@@ -91,7 +91,10 @@ TEST_F(MainFormTest, ARunTakesOverTheBarAndGivesItBack) {
     StartRun(LevelType::Boss, 2, 1);
     Fire<DungeonBattleLevelTitleChangeEventArgs>(LevelType::Boss, 3, 2);
     Fire<RedBottleDropEventArgs>(9);
+    Ticks(1);
+    // Gems won meanwhile, and the last of a settlement's flying gems.
     Player().AddGem(10, "test");
+    Fire<ItemUIChangeEventArgs2>(BIorF(0), BIorF(150), false, true, ItemType::GEM);
     Ticks(1);
     EXPECT_FALSE(IsShown("bottom_toggles"));
     EXPECT_EQ(TextAt("level_title"), "Boss 3");
