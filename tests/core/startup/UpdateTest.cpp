@@ -381,8 +381,18 @@ TEST_F(UpdateTest, AGroupThatCannotBeCompletedKeepsItsFilesWhileAnotherTakesEffe
     std::ranges::find(next.resources, UnitTable, &ResourceInfo::name)->file = Pack(UnitTableWithPower(66)).file;
     const PackedFile notice = Pack("news").file;
     next.resources.push_back({Notice, "", {"extras"}, notice});
+    // The complete group shares the texts, in both releases, with the one that waits for its table.
+    const std::string installedList = fmt::format("resources/installed-{0}.json", ApplicationVersion());
+    VersionList installed = VersionList::Parse(*Files::Read(folder / installedList));
+    for (VersionList* list : {&installed, &next})
+        std::ranges::find(list->resources, Dictionary, &ResourceInfo::name)->groups.push_back("extras");
+    folder.Write(installedList, installed.ToText());
+    const std::string texts = boost::replace_all_copy(Shipped(Dictionary), "The update failed.", "Release 2 failed.");
+    ResourceInfo& dictionary = *std::ranges::find(next.resources, Dictionary, &ResourceInfo::name);
+    dictionary.file = Pack(texts).file;
     folder.Write("resources/latest.json", next.ToText());
     folder.Write("resources/files/" + notice.PlainName(), "news");
+    folder.Write("resources/files/" + dictionary.file.PlainName(), texts);
 
     Break(table, [](httplib::Response& response) { response.status = 404; });
     for (int start = 0; start < 2; ++start) {
@@ -393,7 +403,7 @@ TEST_F(UpdateTest, AGroupThatCannotBeCompletedKeepsItsFilesWhileAnotherTakesEffe
     log.errors.clear();
     Break("", nullptr);
     ASSERT_TRUE(Update());
-    EXPECT_TRUE(IsInEffect(1, 66)) << "this list has the new table and the old texts";
+    EXPECT_TRUE(IsInEffect(2, 66));
 }
 
 TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
