@@ -5,8 +5,10 @@
 #include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
 #include "data/tables/TableText.h"
+#include "engine/base/Excerpt.h"
 #include "framework/config/ConfigManager.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Orbek::Data {
@@ -43,6 +45,32 @@ void DataLevel::OnLoad() {
     dicEpisodeData.Require(Numbers(DistinctEpisodes));
     dicDungeonEventData.Require(Numbers(LevelsPerDungeonTier));
     dicBossEventData.Require(Numbers(LevelsPerBossTier));
+    RequireWhatABattleDrawsOn();
+}
+
+// A battle draws its enemies from these lists and lays out these grids. Damage in them fails the load here rather than
+// a run later.
+void DataLevel::RequireWhatABattleDrawsOn() const {
+    const auto damaged = [](std::string_view table, int id, std::string_view what) {
+        return std::runtime_error(fmt::format("The table {0} has a damaged row {1}: {2}.", table, id, what));
+    };
+    for (const LevelEpisodeData& episode : dicEpisodeData)
+        if (episode.EnermyIds.empty())
+            throw damaged("Episode", episode.Id, "it lists no enemy");
+    for (const DungeonEventData& level : dicDungeonEventData)
+        if (level.EnemyIds().empty())
+            throw damaged("DungeonEvent", level.Id, "it lists no enemy");
+    for (const LevelData& level : dicLevelData) {
+        try {
+            level.Grid();
+        } catch (const std::exception& error) {
+            throw damaged("Level", level.Id, error.what());
+        }
+    }
+    const int dungeonMap = GameEntry::Config().GetInt(ConfigKey::DungeonLevelId);
+    const auto grid = dicLevelData.Find(dungeonMap)->Grid();
+    if (std::ranges::none_of(grid, [](const GridCell& cell) { return cell.cellType == GridCell::Enemy; }))
+        throw damaged("Level", dungeonMap, "the dungeon's grid has no place for its enemies to enter");
 }
 
 void DataLevel::OnUnload() {
@@ -89,7 +117,9 @@ std::vector<GridCell> LevelData::Grid() const {
     std::vector<GridCell> cells;
     for (const std::string_view entry : TableText::Split(DRLevel::Grid, '|')) {
         const auto pieces = TableText::Split(entry, '_');
-        const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces.at(index)); };
+        if (pieces.size() != 3)
+            throw std::invalid_argument(fmt::format("'{0}' is not a cell", Excerpt(entry)));
+        const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces[index]); };
         cells.push_back({piece(0), piece(1), piece(2)});
     }
     return cells;

@@ -63,6 +63,7 @@ private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
+    void RequireWhatABattleDrawsOn() const;
 
     Records<LevelData> dicLevelData;
     Records<DungeonEventData> dicDungeonEventData;

@@ -1,5 +1,6 @@
 #include "core/startup/StartupKeys.h"
 #include "data/tables/BinaryWriter.h"
+#include "data/tables/RowCodec.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Time.h"
 #include "framework/Framework.h"
@@ -151,6 +152,24 @@ auto WithoutRow(std::optional<int> id) {
     };
 }
 
+/// A table whose row of that id is changed by `edit`.
+template <class Row>
+auto WithEditedRow(int id, std::function<void(Row&)> edit) {
+    return [id, edit](const std::string& shipped) {
+        BinaryReader rows(shipped);
+        BinaryWriter edited;
+        while (rows.Remaining() > 0) {
+            BinaryReader body(rows.ReadCountedBytes());
+            Row row;
+            RowCodec::Read(body, row);
+            if (row.Id == id)
+                edit(row);
+            RowCodec::Write(edited, row);
+        }
+        return edited.Bytes();
+    };
+}
+
 auto WithoutLine(std::string_view start) {
     return [start = std::string(start)](const std::string& shipped) {
         std::string kept;
@@ -184,6 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"Brick", "DataTables/Enemy.bytes", WithoutRow(2), "The table Enemy has no row 2."},
         MissingPart{"Boss", "DataTables/Enemy.bytes", WithoutRow(16), "has 6 bosses, not 7"},
         MissingPart{"Episode", "DataTables/Episode.bytes", WithoutRow(10), "The table Episode has no row 10."},
+        MissingPart{"EpisodeEnemies", "DataTables/Episode.bytes",
+                    WithEditedRow<DREpisode>(3, [](DREpisode& row) { row.EnermyIds.clear(); }),
+                    "The table Episode has a damaged row 3: it lists no enemy."},
+        MissingPart{"Grid", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(7, [](DRLevel& row) { row.Grid += "|4_"; }),
+                    "The table Level has a damaged row 7: '4_' is not a cell."},
         MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
         MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
         MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},
