@@ -1,5 +1,6 @@
 #include "framework/updates/ResourceStore.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -19,8 +20,8 @@ VersionList Heeded(VersionList list) {
         if (!Assets::IsAlwaysShipped(resource.name)) {
             return false;
         }
-        Log::Warning("Resource '{0}' of version '{1}' is ignored: it always comes with the game.", resource.name,
-                     list.version);
+        Log::Warning("Resource '{0}' of version '{1}' is ignored: it always comes with the game.",
+                     Excerpt(resource.name), list.version);
         return true;
     });
     return list;
