@@ -167,6 +167,23 @@ TEST_F(AnalyticsTest, TheStartUpReportsPlaceholdersAndThenTheProfile) {
                 ElementsAre("app_install", "app_start", "app_end", "app_start"));
 }
 
+TEST_F(AnalyticsTest, ACurrencyChangeIsReportedAsAskedForWhetherOrNotScreensAreTold) {
+    Start({.profile = R"({"gem": 20, "redBottleNum": 20, "dungeonKey": 0})"});
+    Player().AddGem(-50, "UnlockCardSkillSlot", false);
+    Player().AddRedBottle(-50, "Upgrade", true);
+    Player().AddDungeonKey(-1, "EnterBossConsume", true);
+    Player().AddTicketSkipAd(1, true);
+    Player().AddCoin(BIorF(-7), "UnlockAttribute", false);
+    EXPECT_EQ(Profile().gem, -30);
+    EXPECT_EQ(Profile().redBottleNum, 0);
+    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("AddDungeonKey: 0 += -1 < 0"));
+    EXPECT_EQ(Last(LocalAnalytics::JournalFile, 3), R"(
+Player_Resource_Num_Change_Event {"Resource_Name":"Gem","Resource_Change_Num":"-50","Resource_Change_Reason":"UnlockCardSkillSlot"}
+Player_Resource_Num_Change_Event {"Resource_Name":"RedBottle","Resource_Change_Num":"-50","Resource_Change_Reason":"Upgrade"}
+Player_Resource_Num_Change_Event {"Resource_Name":"Coin","Resource_Change_Num":"-7","Resource_Change_Reason":"UnlockAttribute"}
+)");
+}
+
 TEST_F(AnalyticsTest, TheSecondServiceHearsOfActionsAndOfTheFirstTenBattles) {
     Start({.profile = R"({"battleCountNum": 9})"});
     EXPECT_EQ(Preferences::Get().GetInt("first_session"), 1);
