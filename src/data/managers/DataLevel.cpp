@@ -117,7 +117,8 @@ std::vector<GridCell> LevelData::Grid() const {
     std::vector<GridCell> cells;
     for (const std::string_view entry : TableText::Split(DRLevel::Grid, '|')) {
         const auto pieces = TableText::Split(entry, '_');
-        if (pieces.size() != 3)
+        // Pieces beyond the third are ignored.
+        if (pieces.size() < 3)
             throw std::invalid_argument(fmt::format("'{0}' is not a cell", Excerpt(entry)));
         const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces[index]); };
         cells.push_back({piece(0), piece(1), piece(2)});

@@ -99,12 +99,13 @@ TEST_F(DataManagersTest, AMissingAssetStopsTheLoadButMissingPoolParametersDoNot)
 TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     std::vector<DRLevel> levelRows{{1, "1_2_3|4_5_6_7"}};
     // Every grid of the main line, and the dungeon's.
-    for (int id = 2; id <= LevelsPerEpisode + 1; ++id)
+    for (int id = 2; id <= LevelsPerEpisode; ++id)
         levelRows.push_back({id, "1_1_1"});
+    levelRows.push_back({LevelsPerEpisode + 1, "1_1_3"});
     SetRows(levelRows);
     std::vector<DRDungeonEvent> dungeonRows;
     for (int id = 1; id <= LevelsPerDungeonTier; ++id)
-        dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {}});
+        dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {3}});
     SetRows(dungeonRows);
     Load<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
