@@ -50,11 +50,12 @@ void LevelControl::UpdateBattlingEffect(int unitId, AttrUpgradeType attr, float 
         return;
 
     EffectDictionary& bought = levelBattlingData.battlingEffect[unitId];
-    const Effect* last = bought.Find(*key);
+    Effect* last = bought.Find(*key);
     if (last && value <= last->value)
         return;
-    const float oldValue = last ? last->value : 1;
-    bought[*key] = {value, EnumEffectCalculateType::Multi};
+    const float oldValue = last ? std::exchange(last->value, value) : 1;
+    if (!last)
+        bought.Add(*key, {value, EnumEffectCalculateType::Multi});
 
     levelBattlingData.dicOurUnits.ForEach([&](EntityUnitLogicBase& unit) {
         if (unit.UnitData().UnitId == unitId)

@@ -1,6 +1,8 @@
 #include "battle/units/BattlingUnit.h"
 
-#include <gtest/gtest.h>
+#include "core/startup/StartupKeys.h"
+#include "data/tables/GameRows.h"
+#include "support/DataTest.h"
 
 namespace Orbek {
 namespace {
@@ -25,6 +27,13 @@ TEST(BattlingUnitTest, BonusTablesApplyInOrder) {
     EXPECT_EQ(AttackAfter({&twice, &zero, &plusFive}), 5);
 }
 
+TEST(BattlingUnitTest, ABonusOfAnUnknownKindLeavesNothing) {
+    for (const int type : {0, 4}) {
+        const EffectDictionary unknown{{EnumEffectType::Attack, {5, static_cast<EnumEffectCalculateType>(type)}}};
+        EXPECT_EQ(AttackAfter({&unknown}), 0) << type;
+    }
+}
+
 TEST(BattlingUnitTest, CountsAreTruncatedAndTheDrawnAttackSpeedStays) {
     const EffectDictionary bonuses{{EnumEffectType::MultishotCount, {1.9f, Add}},
                                    {EnumEffectType::AttackSpeed, {2, Multi}}};
@@ -35,6 +44,21 @@ TEST(BattlingUnitTest, CountsAreTruncatedAndTheDrawnAttackSpeedStays) {
     EXPECT_EQ(unit.MultishotCount, 2);
     EXPECT_EQ(unit.AttackSpeed, 4);
     EXPECT_EQ(unit.BaseAttackSpeed, 1);
+}
+
+class BattlingUnitRowTest : public Data::DataTest {};
+
+TEST_F(BattlingUnitRowTest, OnlyOwnUnitsStartWithTheConfiguredBombRange) {
+    DREnemy bossRow;
+    bossRow.IsBoss = 1;
+    const BattlingUnit own{DRUnit{}};
+    const BattlingUnit boss{bossRow};
+
+    EXPECT_GT(own.BombArea, 0);
+    EXPECT_EQ(own.BombArea, GameEntry::Config().GetFloat(ConfigKey::ArcherBombRange));
+    EXPECT_FALSE(own.IsBoss);
+    EXPECT_EQ(boss.BombArea, 0);
+    EXPECT_TRUE(boss.IsBoss);
 }
 
 } // namespace
