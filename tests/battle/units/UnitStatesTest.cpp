@@ -43,5 +43,30 @@ TEST_F(UnitStatesTest, AStrikeIsCalledOffUntilItsBlowAndRunsToItsEndAfter) {
     EXPECT_EQ(Lost(brick), Power);
 }
 
+// A stun leaves the machine in Prepare, so the next blow needs a whole wind-up; a wind-up, once begun, is not called
+// off.
+TEST_F(UnitStatesTest, AStunCostsTheWholeCycleAndAWindUpOutlivesItsTarget) {
+    Fighter& near = PlaceDummy(Brick, At(0, 1));
+    Fighter& far = PlaceDummy(Brick, At(0, 4));
+    Fighter& warrior = Place(EnumUnit::Warrior, At(0, 0), {{AttackSpeed, 0.3f}});
+    ASSERT_TRUE(game->WaitUntil([&] { return Playing(warrior) == "atk"; }, 10));
+    warrior.InStun(0.5f);
+    Fight(0.4f);
+    EXPECT_EQ(Playing(warrior), "");
+    ASSERT_TRUE(game->WaitUntil([&] { return !Playing(warrior).empty(); }, 1));
+    EXPECT_EQ(Playing(warrior), "anticipation");
+    EXPECT_EQ(Lost(near), 0);
+    ASSERT_TRUE(WaitForHit(near));
+
+    ASSERT_TRUE(game->WaitUntil([&] { return Playing(warrior) == "anticipation"; }, 10));
+    Kill(near);
+    Fight(0.3f);
+    EXPECT_FALSE(near.IsShown());
+    EXPECT_EQ(Playing(warrior), "anticipation");
+    ASSERT_TRUE(game->WaitUntil([&] { return Playing(warrior) != "anticipation"; }, 10));
+    EXPECT_EQ(Playing(warrior), "move");
+    EXPECT_EQ(Lost(far), 0);
+}
+
 } // namespace
 } // namespace Orbek
