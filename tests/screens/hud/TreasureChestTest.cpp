@@ -97,6 +97,23 @@ TEST_F(TreasureChestTest, AHugeAwardStaysPositive) {
     EXPECT_GT(Food(), 1e10f);
 }
 
+TEST_F(TreasureChestTest, EventRunsHaveNoChestAndOnlyABossRunCallsABoss) {
+    for (const LevelType event : {LevelType::Dungeon, LevelType::Boss}) {
+        Start();
+        StartQuietRun(event);
+        // Holds the field while the time runs.
+        const Unit guard = Spawn(EnumUnit::Warrior, {0, 0}, Dummy);
+        EventRecorder<LoadBossLevelEventArgs> bossCalls(GameEntry::Event());
+        // Past the first minute, and past a boss countdown.
+        for (int second = 0; second < 75; ++second) {
+            Wait(1);
+            ASSERT_TRUE(IsOpen(EnumUIForm::UIBattlingForm)) << second;
+            EXPECT_FALSE(IsChestShown()) << second;
+        }
+        EXPECT_EQ(bossCalls.events.size(), event == LevelType::Boss ? 1u : 0u);
+    }
+}
+
 TEST_F(TreasureChestTest, NoneComesBehindTheSettlementOfAWonEpisode) {
     Start();
     StartRun(LevelType::MainLine, 1, Data::LevelsPerEpisode);
