@@ -9,10 +9,12 @@
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 #include "support/Journal.h"
+#include "support/SoundRecorder.h"
 
 #include <fmt/core.h>
 
 #include <map>
+#include <set>
 
 namespace Orbek {
 namespace {
@@ -198,6 +200,32 @@ TEST_F(CardsTest, ASingleCardLandsOnTheCentreAtTheSizeOfItsCell) {
     EXPECT_EQ(card.LocalPosition(), Vec2(0));
     EXPECT_EQ(card.LocalScale(), Vec2(1));
     EXPECT_EQ(table.LocalScale(), Vec2(1));
+}
+
+TEST_F(CardsTest, TheBoxCheersOnlyForANewOrAnEpicCard) {
+    StartWith(20 + 180 * 20);
+    OpenPage();
+    const auto cheered = [](const std::vector<EnumSound>& sounds) {
+        return std::ranges::count(sounds, EnumSound::NewCard) > 0;
+    };
+    SoundRecorder heard;
+    Tap("oneBtn");
+    ClaimDraw();
+    EXPECT_TRUE(cheered(heard.Take())) << "a first copy";
+
+    for (const auto& [id, card] : Profile().CollectedCardSkills)
+        Give(static_cast<EnumCard>(id), 1, 1);
+    std::set<bool> seen;
+    for (int draw = 0; draw < 20 && seen.size() < 2; ++draw) {
+        Tap("tenBtn");
+        ClaimDraw();
+        const auto ids = LastReport("Card_Summon_Event")["lottery_result"].get<std::vector<int>>();
+        const bool hasEpic =
+            std::ranges::any_of(ids, [](int id) { return Data::Cards().GetCardData(id)->Rarity == Quality::Epic; });
+        EXPECT_EQ(cheered(heard.Take()), hasEpic) << draw;
+        seen.insert(hasEpic);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the seed should draw ten old cards with and without an Epic one";
 }
 
 TEST_F(CardsTest, ARevealWithoutCardsDoesNotBlockTheScreen) {
