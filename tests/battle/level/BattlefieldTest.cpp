@@ -99,6 +99,9 @@ TEST_F(BattlefieldTest, TheFieldFollowsTheWindowInMidBattle) {
         EXPECT_NEAR(Field().Bounds().Width(), Camera::Main()->View().Width(), 1e-3);
         ExpectFieldBetweenThePanelsOnUnbrokenGround();
         ExpectEveryoneInTheField();
+        // Lined up for the new field, not for the one it replaced.
+        const float frontLine = Field().LineUpPosition(0, 1).y;
+        Ours().ForEach([&](const auto& unit) { EXPECT_NEAR(unit.Position().y, frontLine, 0.25f); });
     }
 }
 

@@ -178,10 +178,14 @@ TEST_F(EventRunTest, AMapClearedJustAsTheBossIsCalledIsNotAKilledBoss) {
 TEST_F(EventRunTest, NoBossComesToARunThatIsOver) {
     Start();
     StartRun(LevelType::Boss, 1, 2);
-    Abandon();
+    const int frozen = Enemies().Size();
+    // The countdown can run out in the very tick in which the run is given up.
+    Fire<PauseSettleLevelEventArgs>();
+    CallBoss();
     Wait(31);
 
     EXPECT_FALSE(IsBossFight());
+    EXPECT_EQ(Enemies().Size(), frozen);
     LeaveSettlement();
 }
 

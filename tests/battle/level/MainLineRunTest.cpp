@@ -125,12 +125,22 @@ TEST_F(MainLineRunTest, TheLastTwoFightersFallingTogetherEndTheRunOnceWithItsCoi
 
 TEST_F(MainLineRunTest, AUnitStillOnItsWayDoesNotOutliveTheRun) {
     Start();
-    StartRun();
-    Fire<SendTroopEventArgs>(1, false);
-    Fire<PauseSettleLevelEventArgs>();
-    Fire<SendTroopEventArgs>(1, false);
-    Wait(0.2);
-    ExpectStoppedAndEmpty();
+    // Ended at once, and behind a settlement.
+    for (const float coins : {0.0f, 40.0f}) {
+        StartRun();
+        ReportCoins(coins);
+        const int enemies = Enemies().Size();
+        Fire<SendTroopEventArgs>(1, false);
+        Fire<PauseSettleLevelEventArgs>();
+        Fire<SendTroopEventArgs>(1, false);
+        Fire<SendTroopEventArgs>(3, true);
+        Wait(0.2);
+        EXPECT_EQ(Ours().Size(), 0);
+        EXPECT_EQ(Enemies().Size(), coins > 0 ? enemies : 0);
+        if (coins > 0)
+            LeaveSettlement();
+        ExpectStoppedAndEmpty();
+    }
 
     StartRun();
     LoseArmy();
