@@ -17,8 +17,11 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A deployment's own ad unit, which must not reach a log line, since every line is uploaded.
+constexpr std::string_view AdUnit = "5f3e0c9a7b1d2468";
+
 struct AdvertTest : GameTest {
-    void SetUp() override { Start(); }
+    void SetUp() override { Start({.config = fmt::format(R"({{"adUnitId": "{}"}})", AdUnit)}); }
 
     static LocalAdverts& Provider() { return *Scene::FindComponent<LocalAdverts>(); }
     void Offer() {
@@ -46,6 +49,7 @@ TEST_F(AdvertTest, ABreakHoldsTheGameTakesAllInputAndPaysOnceAtItsEnd) {
     Provider().rewardReceived.Emit({});
     EXPECT_EQ(grants, 1);
     EXPECT_TRUE(RewardVideoAd::Instance().IsRewardedAdReadyOk());
+    EXPECT_FALSE(log.Contains(AdUnit));
 }
 
 TEST_F(AdvertTest, ClosingEarlyPaysNothingAndLeavesAPausedGamePaused) {
@@ -69,6 +73,8 @@ TEST_F(AdvertTest, ATicketReplacesTheAdvert) {
 }
 
 TEST_F(AdvertTest, FailuresAreReportedAndLoadingIsRetriedEverMoreSlowly) {
+    // Retries go on while a popup holds the battle still.
+    Time::SetScale(0);
     std::vector<long> failedAt;
     const double start = Time::UnscaledElapsed();
     Provider().loadFailed.Connect(Lifetime::Forever(), [&](const AdvertError&) {

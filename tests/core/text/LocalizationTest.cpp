@@ -5,6 +5,7 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Label.h"
 #include "framework/localization/LocalizationManager.h"
+#include "support/DataTest.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,23 @@ TEST_F(LocalizationTest, ACopyOfAMaterialCountsAsItsOriginal) {
     GameEntry::Localization().SetLanguage(LanguageId::ChineseSimplified);
     LocalizationText::UpdateLocalTextUI(&text);
     EXPECT_EQ(text.GetFontMaterial()->name, "CangErYuMoW04-CN-Min SDF dark");
+}
+
+using DictionaryTextTest = Data::DataTest;
+
+TEST_F(DictionaryTextTest, APlaceThatAsksForPaddingIsShownAsWrittenAndReported) {
+    // Padded as asked, one edited text could take gigabytes.
+    LocalizationManager& texts = GameEntry::Localization();
+    const TextId id = TextId::UIDungonRewardForm_level_num;
+    for (const std::string text : {"Level {0:2000000000}", "Level {:>2000000000}"}) {
+        // There and back drops the texts.
+        texts.NextLanguage();
+        texts.PreviousLanguage();
+        ASSERT_TRUE(texts.AddRawString(std::string(TextKey(id)), text));
+        const std::string shown = Localized(id, 3);
+        EXPECT_TRUE(shown == text) << shown.size() << " characters for " << text;
+    }
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
 }
 
 TEST(DictionaryTest, TakesOnlyTheCurrentLanguageAndRefusesRepeatedKeysAndOtherShapes) {

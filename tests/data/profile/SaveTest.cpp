@@ -201,7 +201,7 @@ TEST_F(SaveTest, AnOlderSaveGainsWhatItLacks) {
 
 TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
     const UserData& record = LoadFields(R"("currentHighestEpisode": -4, "currentBossEventLevel": 1e30, "dungeonKey": -1,
-        "workshopAttributeLevel": {"1": -3, "2": 2000000000, "99": 1}, "unitUpgradeDic": {"1": {"201": true}, "9": {"901": true}},
+        "workshopAttributeLevel": {"1": -3, "2": 2000000000, "99": 1}, "workshopGroups": {"99": true}, "unitUpgradeDic": {"1": {"201": true}, "9": {"901": true}},
         "CollectedCardSkills": {"1": {"Item1": false, "Item2": 0, "Item3": -1}, "99": {}}, "shopCountAndTime": {"3": {"FreeCount": 1}},
         "cardSkillSlots": [{"skillSlotState": 3, "equippedSkill": 99}, {"skillSlotState": 3, "equippedSkill": 1}, {"skillSlotState": 3, "equippedSkill": 1}])");
     EXPECT_EQ(record.currentHighestEpisode, 1);
@@ -209,7 +209,8 @@ TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
     EXPECT_EQ(record.dungeonKey, 0);
     EXPECT_EQ(record.workshopAttributeLevel.At(1), 0);
     EXPECT_EQ(record.workshopAttributeLevel.At(2), Get<DataWorkshop>().GetWorkshopData(2)->ValueMaxLevel);
-    EXPECT_FALSE(record.workshopAttributeLevel.Contains(99) || record.CollectedCardSkills.Contains(99));
+    EXPECT_FALSE(record.workshopAttributeLevel.Contains(99) || record.workshopGroups.Contains(99) ||
+                 record.CollectedCardSkills.Contains(99));
     EXPECT_THAT(Get<DataPlayer>().GetEffectsFromResearch(), IsEmpty());
     EXPECT_EQ(record.CollectedCardSkills.At(1), (CollectedCard{false, 1, 0}));
     EXPECT_EQ(record.shopCountAndTime, UserData{}.shopCountAndTime);
