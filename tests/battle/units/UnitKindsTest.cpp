@@ -3,6 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/DuelTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Orbek {
 namespace {
 
