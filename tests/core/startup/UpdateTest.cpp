@@ -17,8 +17,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <bit>
 #include <future>
+#include <memory>
 #include <mutex>
 
 namespace Orbek {
@@ -268,6 +270,33 @@ TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpWithinAMinute) {
     EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
     EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
     EXPECT_THAT(log.warnings, ElementsAre("Check version failure, error message is 'Timeout was reached'."));
+}
+
+TEST_F(UpdateTest, AVersionListThatTricklesInIsGivenUpWithinAMinute) {
+    const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
+    const std::string list = Pack(release.ToText()).file.ZipName();
+    Break(list, Trickle);
+    Launch({.config = Config(server.Url())});
+    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
+    EXPECT_EQ(Procedure(), "ProcedureUpdateVersion");
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("' failure, error message is 'Timeout was reached'.")));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(list)));
+}
+
+TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
+    std::string news;
+    for (int line = 1; line <= 100; ++line)
+        news += fmt::format("{0} x {0} = {1}\n", line, line * line);
+    PublishAsIs(1, {{Notice, news}});
+    // Only the first try trickles.
+    Break(Pack(news).file.ZipName(), [slowed = std::make_shared<std::atomic<bool>>()](httplib::Response& response) {
+        if (!slowed->exchange(true))
+            Trickle(response);
+    });
+    Launch({.config = Config(server.Url())});
+    ASSERT_TRUE(Until([] { return Procedure() == "ProcedurePreload"; }, 60));
+    EXPECT_TRUE(log.Contains("with error message 'Timeout was reached', retry count '0'."));
+    EXPECT_EQ(Assets::ReadBytes(Notice), news);
 }
 
 TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramInstallIt) {
