@@ -119,7 +119,8 @@ TEST_F(ProgramTest, AWidePlaytestShowsThePortraitScreenThatAWindowWould) {
 TEST_F(ProgramTest, APathThatThePlaytestPrintsTapsThatVeryWidget) {
     // The cards page has twenty cells with the same names inside.
     folder.Write("data/settings.json", R"({"Agreement": true})");
-    folder.Write("data/player.es3", R"({"userData": {"battleCountNum": 3, "unlockRewardInfo": {"2": true},
+    folder.Write("data/player.es3",
+                 R"({"userData": {"userId": "someone", "battleCountNum": 3, "unlockRewardInfo": {"2": true},
                                                      "GuideInfo": {"1": true, "4": true}}})");
     const std::string toCards = "wait 5\ntap card_skill_toggle\nwait 1\n";
     const Json widgets = Script(toCards + "ui\n").back()["widgets"];

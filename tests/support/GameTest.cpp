@@ -6,6 +6,7 @@
 #include "playtest/NodePath.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 namespace Orbek {
 
@@ -13,8 +14,12 @@ void GameTest::Launch(const GameSetup& setup) {
     game.reset();
     folder.Write("settings.json",
                  fmt::format(R"({{"Agreement": {}, "Setting.Language": {}}})", setup.agreed, setup.chinese ? 40 : 10));
-    if (!setup.profile.empty())
-        folder.Write("player.es3", fmt::format(R"({{"userData": {}}})", setup.profile));
+    if (!setup.profile.empty()) {
+        // Every saved record has its player's id; without one it is damaged.
+        auto profile = nlohmann::ordered_json::parse(setup.profile);
+        profile.emplace("userId", "5d0c8f3e-2b7a-4e19-a6d4-91f0c3b8e527");
+        folder.Write("player.es3", nlohmann::ordered_json{{"userData", profile}}.dump());
+    }
 
     EngineOptions options = Game::ShippedOptions();
     if (!setup.assetRoot.empty())

@@ -13,7 +13,8 @@ namespace Orbek {
 
 /// How a test's game starts.
 struct GameSetup {
-    /// JSON: the fields in which the saved record differs from a new player's. Empty for no save at all.
+    /// JSON: the fields in which the saved record differs from a new player's, who is given an id when it has none.
+    /// Empty for no save at all.
     std::string profile{};
     /// JSON: deployment settings to override.
     std::string config{};

@@ -205,6 +205,13 @@ Json ToJson(const UserData& record) {
 }
 
 UserData UserDataFromJson(const Json& json) {
+    // Every record is made with the player's id. Read without it, the save would hold a new player, who would take
+    // the place of the real one at the next save.
+    Expect(json.is_object(), "an object");
+    const auto id = json.find("userId");
+    if (id == json.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
+        throw std::runtime_error("userId: expected the player's id");
+
     UserData record;
     Read<UserFields>(json, record);
     return record;

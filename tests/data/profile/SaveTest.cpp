@@ -27,8 +27,13 @@ protected:
             player.SaveData();
     }
 
+    /// A save of the player "someone".
+    static std::string Saved(const std::string& fields) {
+        return R"({"userData": {"userId": "someone", )" + fields + "}}";
+    }
+
     UserData& LoadFields(const std::string& fields) {
-        folder.Write("player.es3", R"({"userData": {)" + fields + "}}");
+        folder.Write("player.es3", Saved(fields));
         return LoadPlayer().userData;
     }
 
@@ -82,15 +87,26 @@ TEST_F(SaveTest, CoinsSurviveAtAnySize) {
 }
 
 TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePreviousOneTakesItsPlace) {
-    const std::string damaged[] = {"",
-                                   R"({"userData": {"gem": 2)",
-                                   "[]",
-                                   R"({"other": {}})",
-                                   R"({"userData": {"gem": "many"}})",
-                                   R"({"userData": {"Date": "yesterday"}})",
-                                   R"({"userData": {"unitLevelDic": {"first": 1}}})",
-                                   R"({"userData": {"coinNum": {"bi": "1e9", "f": 0}}})",
-                                   std::string(100'000, '[') + std::string(100'000, ']')};
+    const std::string damaged[] = {
+        "",
+        R"({"userData": {"gem": 2)",
+        "[]",
+        R"({"other": {}})",
+        Saved(R"("gem": "many")"),
+        Saved(R"("Date": "yesterday")"),
+        Saved(R"("unitLevelDic": {"first": 1})"),
+        Saved(R"("coinNum": {"bi": "1e9", "f": 0})"),
+        std::string(100'000, '[') + std::string(100'000, ']'),
+        // Read as they are, these would hold a new player.
+        R"({"userData": {}})",
+        R"({"userData": {"junk": 1, "gem": 3}})",
+        R"({"userData": {"userId": null, "gem": 3}})",
+        R"({"userData": {"userId": "", "gem": 3}})",
+        R"({"userData": {"userId": 7}})",
+        R"({"userData": {"userId": ["someone"]}})",
+        R"({"userData": null})",
+        R"({"userData": []})",
+    };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
         SaveTwice();
@@ -124,12 +140,18 @@ TEST_F(SaveTest, AMissingSaveIsTakenBackFromThePreviousOne) {
 }
 
 TEST_F(SaveTest, StartsAnewWhenNoSaveCanBeRead) {
-    folder.Write("player.es3", "one");
-    folder.Write("player.es3.previous", "two");
-    SaveTwice();
-    EXPECT_EQ(LoadPlayer().userData.gem, 2);
-    EXPECT_EQ(Files::Read(folder / "player.es3.damaged"), "one");
-    EXPECT_EQ(Files::Read(folder / "player.es3.previous.damaged"), "two");
+    for (const std::string previous : {"two", R"({"userData": {"gem": 5}})"}) {
+        SCOPED_TRACE(previous);
+        folder.Write("player.es3", "one");
+        folder.Write("player.es3.previous", previous);
+        SaveTwice();
+        EXPECT_EQ(LoadPlayer().userData.gem, 2);
+        EXPECT_EQ(Files::Read(folder / "player.es3.damaged"), "one");
+        EXPECT_EQ(Files::Read(folder / "player.es3.previous.damaged"), previous);
+        EXPECT_THAT(std::exchange(log.errors, {}), testing::Each(HasSubstr("cannot be read")));
+        for (const char* aside : {"player.es3.damaged", "player.es3.previous.damaged"})
+            std::filesystem::remove(folder / aside);
+    }
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedOnceAndLeavesTheSaveWhole) {
