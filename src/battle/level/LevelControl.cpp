@@ -76,6 +76,8 @@ void LevelControl::ChangeBattleState(BattleState targetState) {
     } else if (targetState == BattleState::Stop) {
         SoundExtension::StopMusic();
         ResetLevel();
+        // The run is over, and what it paid is the player's even if the game ends in the next moment.
+        dataPlayer.SaveData();
     }
 }
 

@@ -218,6 +218,8 @@ private:
     Data::DataCard& dataCard;
 
     bool pause = false;
+    /// Paused, or frozen by a popup, at the last update.
+    bool stoodStill = false;
     BattleState battleState = BattleState::Stop;
     /// The run's bonuses and card skills have been built.
     bool isSetLevelData = false;

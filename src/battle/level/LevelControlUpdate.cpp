@@ -4,6 +4,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/startup/GameEntry.h"
 #include "data/profile/DataPlayer.h"
+#include "engine/scene/Time.h"
 
 namespace Orbek {
 namespace {
@@ -22,6 +23,13 @@ void ForEachPausable(const EntityLoader& loader, Action action) {
 
 void LevelControl::Update(float elapseSeconds, float realElapseSeconds) {
     battlefield.FollowScreen();
+    // A battle may stand still for long, behind a popup or a settlement, and the game may be ended there. What was
+    // played up to then is written at once, and what changes meanwhile still counts down to the next save.
+    const bool standsStill = pause || Time::Scale() == 0;
+    if (standsStill && !stoodStill)
+        dataPlayer.SaveData();
+    stoodStill = standsStill;
+    AutoSaveData(realElapseSeconds);
     if (pause)
         return;
 
@@ -30,7 +38,6 @@ void LevelControl::Update(float elapseSeconds, float realElapseSeconds) {
         run.isInAcceleratorSpeedUp = false;
         Resume(SpeedFactor());
     }
-    AutoSaveData(realElapseSeconds);
     if (battleState != BattleState::Battling || !IsRunning())
         return;
 

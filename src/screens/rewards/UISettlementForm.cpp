@@ -56,6 +56,8 @@ void UISettlementForm::OnOpen(const std::any& userData) {
         ShowCoins();
     else
         SettleEventGems();
+    // The run is counted now, and the player may never come back to claim.
+    dataPlayer->SaveData();
 }
 
 void UISettlementForm::ShowProgress() {

@@ -188,16 +188,14 @@ TEST_F(MainLineRunTest, ATroopOfAnUnknownKindIsAnError) {
     EXPECT_EQ(std::exchange(log.errors, {}).size(), 2u);
 }
 
-TEST_F(MainLineRunTest, TheAutoSaveStandsStillWhileTheBattleIsPaused) {
+TEST_F(MainLineRunTest, WhatChangesWhileTheBattleIsPausedIsStillSaved) {
     Start();
     StartRun();
-    Player().SaveData();
     Battle().Pause();
-    Wait(12);
-    EXPECT_EQ(Player().saveDownTime, Data::DataPlayer::AutoSaveSeconds);
-    Battle().Resume(1);
-    Wait(12);
-    EXPECT_NEAR(Player().saveDownTime, 8, 0.1);
+    Ticks(1);
+    Profile().gem = 7;
+    Wait(Data::DataPlayer::AutoSaveSeconds + 1);
+    EXPECT_EQ(Data::SaveFile(folder / "player.es3").Load().value().gem, 7);
 }
 
 TEST_F(MainLineRunTest, TheSceneCanBeLoadedAgainInMidBattle) {
