@@ -95,7 +95,7 @@ void LevelControl::Inferno() {
 
 int LevelControl::CardParameter(EnumCard card) const {
     const Data::CardData* row = dataCard.GetCardData(card);
-    return row ? row->Value1 : 0;
+    return row ? int{row->Value1} : 0;
 }
 
 float LevelControl::BaseUnitAttack() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
 
 #include <string>
@@ -19,9 +20,9 @@ struct DRPoolParam {
 
     int Id = 0;
     std::string GroupName;
-    float InstanceAutoReleaseInterval = 0;
-    int InstanceCapacity = 0;
-    float InstanceExpireTime = 0;
+    Amount<float> InstanceAutoReleaseInterval;
+    Amount<int> InstanceCapacity;
+    Amount<float> InstanceExpireTime;
     int InstancePriority = 0;
 };
 
@@ -83,27 +84,27 @@ struct DRSoundGroup {
 
     int Id = 0;
     std::string Name;
-    int SoundAgentCount = 0; ///< Sounds that can play at once.
+    Amount<int> SoundAgentCount; ///< Sounds that can play at once.
     bool AvoidBeingReplacedBySamePriority = false;
     bool Mute = false;
-    float Volume = 0;
+    Amount<float> Volume;
 };
 
 struct DRSoundPlayParam {
     static constexpr TableInfo Table{"SoundPlayParam", {2}};
 
     int Id = 0;
-    float Time = 0; ///< Where playback starts, in seconds.
+    Amount<float> Time; ///< Where playback starts, in seconds.
     bool Mute = false;
     bool Loop = false;
     int Priority = 0;
-    float Volume = 0;
-    float FadeInSeconds = 0;
-    float Pitch = 0;
+    Amount<float> Volume;
+    Amount<float> FadeInSeconds;
+    Amount<float> Pitch;
     float PanStereo = 0;
-    float SpatialBlend = 0;
-    float MaxDistance = 0;
-    float DopplerLevel = 0;
+    Amount<float> SpatialBlend;
+    Amount<float> MaxDistance;
+    Amount<float> DopplerLevel;
 };
 
 struct DRUIForm {

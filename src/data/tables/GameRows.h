@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
 
 #include <string>
@@ -23,19 +24,19 @@ struct DRCard {
     float Base = 0;       ///< The value at level 1.
     float GrowthRate = 0;
     EnumEffectCalculateType CalcuType{};
-    int Value1 = 0; ///< Enemies stunned, units brought back, or seconds of super mode.
+    Amount<int> Value1; ///< Enemies stunned, units brought back, or seconds of super mode.
     int Exponent = 0;
-    int Level = 0; ///< The highest level.
+    Amount<int> Level; ///< The highest level.
     float LogMantissa = 0;
     int LogExponent = 0;
-    int ValueFraction = 0;
+    Amount<int> ValueFraction;
 };
 
 struct DRCardLevel {
     static constexpr TableInfo Table{"CardLevel"};
 
     int Id = 0;
-    int CardNum = 0; ///< Copies that an upgrade to this level takes.
+    Amount<int> CardNum; ///< Copies that an upgrade to this level takes.
 };
 
 struct DRUnit {
@@ -46,21 +47,21 @@ struct DRUnit {
     std::string EnumKey;
     std::string Description;
     std::string Icon;
-    float Radius = 0;
-    float BasePower = 0;
-    float BaseHealth = 0;
-    float BaseAttackSpeed = 0; ///< Attacks per second.
-    float MoveSpeed = 0;
-    float RotateSpeed = 0;
-    float AttackDistance = 0;
-    int ProjectileSpeed = 0;
-    float AreaDamageRadius = 0;
+    Amount<float> Radius;
+    Amount<float> BasePower;
+    Amount<float> BaseHealth;
+    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Amount<float> MoveSpeed;
+    Amount<float> RotateSpeed;
+    Amount<float> AttackDistance;
+    Amount<int> ProjectileSpeed;
+    Amount<float> AreaDamageRadius;
     int CharacterType = 0; ///< 1 stands still while it attacks, 2 never targets or moves.
     int EntityId = 0;
     int BallisticEntityId = 0;
     int FireSoundId = 0;
     int HitSoundID = 0;
-    float Scale = 0;
+    Amount<float> Scale;
 };
 
 struct DREnemy {
@@ -70,21 +71,21 @@ struct DREnemy {
     int IsBoss = 0; ///< 1 for a boss.
     std::string Name;
     std::string Icon;
-    float Radius = 0;
-    float BasePower = 0;
-    float BaseHealth = 0;
-    float BaseAttackSpeed = 0; ///< Attacks per second.
-    float MoveSpeed = 0;
-    float RotateSpeed = 0;
-    float AttackDistance = 0;
-    int ProjectileSpeed = 0;
-    float AreaDamageRadius = 0;
+    Amount<float> Radius;
+    Amount<float> BasePower;
+    Amount<float> BaseHealth;
+    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Amount<float> MoveSpeed;
+    Amount<float> RotateSpeed;
+    Amount<float> AttackDistance;
+    Amount<int> ProjectileSpeed;
+    Amount<float> AreaDamageRadius;
     int CharacterType = 0; ///< 1 stands still while it attacks, 2 never targets or moves.
     int EntityId = 0;
     int BallisticEntityId = 0;
     int FireSoundId = 0;
     int HitSoundID = 0;
-    float Scale = 0;
+    Amount<float> Scale;
 };
 
 struct DREpisode {
@@ -109,9 +110,9 @@ struct DRDungeonEvent {
     static constexpr TableInfo Table{"DungeonEvent"};
 
     int Id = 0;
-    int Potion = 0;
-    int Gem = 0;
-    int EnemyCount = 0;
+    Amount<int> Potion;
+    Amount<int> Gem;
+    Amount<int> EnemyCount;
     std::vector<int> EnermyIds;
 };
 
@@ -120,8 +121,8 @@ struct DRBossEvent {
     static constexpr TableInfo Table{"BossEvent"};
 
     int Id = 0;
-    int Potion = 0;
-    int Gem = 0;
+    Amount<int> Potion;
+    Amount<int> Gem;
 };
 
 struct DRResearch {
@@ -136,8 +137,8 @@ struct DRResearch {
     float Base = 0; ///< The value at level 1.
     float GrowthRate = 0;
     int Exponent = 0;
-    int Level = 0;
-    int MaxLevel = 0;
+    Amount<int> Level;
+    Amount<int> MaxLevel;
     EnumEffectCalculateType CalcuType{};
 };
 
@@ -149,13 +150,13 @@ struct DRWorkshop {
     std::string Title;
     std::string Description;
     EnumEffectCalculateType CalcuType{};
-    std::string ValueFormat; ///< How the value is shown, with "(v)" in its place.
-    int ValueFraction = 0;   ///< Decimals shown: 0 or 2.
-    int CostBase = 0;
+    std::string ValueFormat;   ///< How the value is shown, with "(v)" in its place.
+    Amount<int> ValueFraction; ///< Decimals shown: 0 or 2.
+    Amount<int> CostBase;
     float ValueBase = 0; ///< The value at level 0.
     float ValueGrowthRate = 0;
     int ValueIsInteger = 0;
-    int ValueMaxLevel = 0;
+    Amount<int> ValueMaxLevel;
 };
 
 struct DRWorkshopGroup {
@@ -165,8 +166,8 @@ struct DRWorkshopGroup {
     Orbek::WorkshopCategory WorkshopCategory{};
     int NeedGroup = 0; ///< The group to unlock first, or -1.
     std::string Title;
-    float Cost = 0;
-    int CostExponent = 0;
+    Amount<float> Cost;
+    Amount<int> CostExponent;
     std::vector<int> WorkshopIds;
 };
 
@@ -181,7 +182,7 @@ struct DRShop {
     std::string Icon; ///< Also says which resource is granted.
     std::string ShopIcon;
     std::vector<int> ItemsId;
-    std::vector<int> ItemsNum;
+    std::vector<Amount<int>> ItemsNum; ///< Item 0 is the amount granted.
     std::string ProductId;
     std::string AdId;
     int BestValue = 0;
@@ -195,9 +196,9 @@ struct DRFunction {
     int Id = 0;
     std::string Function;
     int Type = 0; ///< What `Value` counts: 1 battles played, 2 the highest episode.
-    int Value = 0;
+    Amount<int> Value;
     int RewardType = 0;
-    int RewardValue = 0;
+    Amount<int> RewardValue;
 };
 
 struct DRGuide {
@@ -212,11 +213,11 @@ struct DRGuide {
     int DialogId = 0;
     std::string GuideDes;
     int GuideDesPositionY = 0;
-    int RectWidth = 0;
-    int RectHeight = 0;
+    Amount<int> RectWidth;
+    Amount<int> RectHeight;
     std::string Form;
     int FuncId = 0;
-    float DelayTime = 0;
+    Amount<float> DelayTime;
     int Skip = 0;
     int FigerOffsetX = 0;
 };

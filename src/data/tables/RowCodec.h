@@ -5,9 +5,12 @@
 #include "data/tables/BinaryWriter.h"
 #include "data/tables/GameRows.h"
 #include "data/tables/TableText.h"
+#include "engine/base/Excerpt.h"
 
 #include <boost/pfr/core.hpp>
+#include <fmt/core.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <tuple>
 
@@ -33,9 +36,15 @@ struct Column {
     static void Write(BinaryWriter& writer, Value value) { writer.Write7BitEncodedInt32(static_cast<int>(value)); }
 };
 
+/// No column means anything by a float that is not finite. The text reader does not parse one; this refuses its bytes.
 template <>
 struct Column<float> {
-    static float Read(auto& reader) { return reader.ReadSingle(); }
+    static float Read(auto& reader) {
+        const float value = reader.ReadSingle();
+        if (!std::isfinite(value))
+            throw std::runtime_error(fmt::format("a number column holds {}", value));
+        return value;
+    }
     static float Parse(std::string_view text) { return TableText::ParseFloat(text); }
     static void Write(BinaryWriter& writer, float value) { writer.WriteSingle(value); }
 };
@@ -59,6 +68,51 @@ struct Column<std::vector<int>> {
     static std::vector<int> Read(auto& reader) { return BinaryReaderExtension::ReadInt32Array(reader); }
     static std::vector<int> Parse(std::string_view text) { return TableText::ParseInt32Array(text); }
     static void Write(BinaryWriter& writer, const std::vector<int>& values) { writer.WriteInt32Array(values); }
+};
+
+/// Why a reader refuses the amount written so.
+inline std::string BelowZero(std::string_view written) {
+    return fmt::format("{} is below zero, and this column holds an amount", written);
+}
+
+template <class Number>
+struct Column<Amount<Number>> {
+    static Amount<Number> Read(auto& reader) { return FromBytes(Column<Number>::Read(reader)); }
+
+    static Amount<Number> Parse(std::string_view text) {
+        const Number number = Column<Number>::Parse(text);
+        if (number < 0)
+            throw std::invalid_argument(BelowZero("'" + Excerpt(text) + "'"));
+        return number;
+    }
+
+    static void Write(BinaryWriter& writer, Amount<Number> amount) { Column<Number>::Write(writer, amount); }
+
+    /// Bytes have no text to quote, and their reader refuses as the framework's does.
+    static Amount<Number> FromBytes(Number number) {
+        if (number < 0)
+            throw std::runtime_error(BelowZero(fmt::format("{}", number)));
+        return number;
+    }
+};
+
+template <>
+struct Column<std::vector<Amount<int>>> {
+    static std::vector<Amount<int>> Read(auto& reader) {
+        std::vector<Amount<int>> amounts;
+        for (const int number : BinaryReaderExtension::ReadInt32Array(reader))
+            amounts.push_back(Column<Amount<int>>::FromBytes(number));
+        return amounts;
+    }
+    static std::vector<Amount<int>> Parse(std::string_view text) {
+        std::vector<Amount<int>> amounts;
+        for (const std::string_view part : TableText::Split(text, ','))
+            amounts.push_back(Column<Amount<int>>::Parse(part));
+        return amounts;
+    }
+    static void Write(BinaryWriter& writer, const std::vector<Amount<int>>& amounts) {
+        writer.WriteInt32Array(std::vector<int>(amounts.begin(), amounts.end()));
+    }
 };
 
 /// Fills a row from the bytes of its body. Throws when they are too few or malformed.

@@ -31,7 +31,7 @@ bool IsToday(DateTime stamp) {
 }
 
 int AmountOf(const DRShop& offer) {
-    return offer.ItemsNum.empty() ? 0 : offer.ItemsNum.front();
+    return offer.ItemsNum.empty() ? 0 : int{offer.ItemsNum.front()};
 }
 
 /// Pays out what the offer's icon stands for, without telling the top bar: the fly-in does that.

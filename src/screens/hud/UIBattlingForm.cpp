@@ -114,7 +114,7 @@ void UIBattlingForm::UpdateLevelInfo(const UIBattlingParam& param) {
     if (level.BattleType != LevelType::Dungeon)
         return;
     const auto* dungeon = Data::Levels().GetDungeonEventData(level.CurrentLevel);
-    allDungeonLevelEnemyNum = dungeon ? dungeon->EnemyCount : 0;
+    allDungeonLevelEnemyNum = dungeon ? int{dungeon->EnemyCount} : 0;
     dungeonLevelEnemyKilledNum = 0;
     ShowKillCount();
 }

@@ -8,6 +8,7 @@
 #include "support/GameTest.h"
 
 #include <boost/algorithm/string/replace.hpp>
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace Orbek {
@@ -209,6 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"Grid", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(7, [](DRLevel& row) { row.Grid += "|4_"; }),
                     "The table Level has a damaged row 7: '4_' is not a cell."},
+        // Its unlock button paid the player.
+        MissingPart{"UnlockPrice", "DataTables/WorkshopGroup.bytes",
+                    WithEditedRow<DRWorkshopGroup>(2, [](DRWorkshopGroup& row) { row.Cost = -1000000; }),
+                    "-1000000 is below zero, and this column holds an amount"},
+        MissingPart{"EnemyHealth", "DataTables/Enemy.bytes",
+                    WithEditedRow<DREnemy>(3, [](DREnemy& row) { row.BaseHealth = NAN; }), "a number column holds nan"},
         MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
         MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
         MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},

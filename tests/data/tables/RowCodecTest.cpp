@@ -1,8 +1,9 @@
 #include "data/tables/RowCodec.h"
 #include "framework/tables/BinaryReader.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cmath>
 #include <random>
 
 namespace Orbek {
@@ -58,6 +59,45 @@ TEST(RowCodecTest, TrustsNoCountBeyondTheRow) {
     for (const std::string& array : {"\xFF\xFF\xFF\x7F"s, "\xFF\xFF\xFF\xFF"s, "\2\0\0\0\1\0\0\0"s, "\0\0"s})
         EXPECT_ANY_THROW(ReadBody<DRDungeonEvent>("\1\1\1\1" + array));
     EXPECT_TRUE(ReadBody<DRDungeonEvent>("\1\1\1\1\0\0\0\0"s).EnermyIds.empty());
+}
+
+/// The body of a row as the bake writes it, which refuses nothing.
+template <class Row>
+std::string BodyOf(const Row& row) {
+    BinaryWriter file;
+    RowCodec::Write(file, row);
+    return std::string(BinaryReader(file.Bytes()).ReadCountedBytes());
+}
+
+// The bake refuses these in the text, but a damaged or foreign file can still bring them.
+TEST(RowCodecTest, RefusesTheBytesOfAnAmountBelowZeroOrANumberThatIsNotFinite) {
+    using testing::ThrowsMessage;
+    const std::string belowZero = " is below zero, and this column holds an amount";
+    DRWorkshopGroup group;
+    group.NeedGroup = -1;
+    group.Cost = -1000000;
+    EXPECT_THAT([&] { ReadBody<DRWorkshopGroup>(BodyOf(group)); },
+                ThrowsMessage<std::runtime_error>("-1000000" + belowZero));
+    group.Cost = 500;
+    EXPECT_EQ(ReadBody<DRWorkshopGroup>(BodyOf(group)).NeedGroup, -1);
+
+    EXPECT_THAT(
+        [] {
+            ReadBody<DRBossEvent>(BodyOf(DRBossEvent{1, 15, -3}));
+        },
+        ThrowsMessage<std::runtime_error>("-3" + belowZero));
+    DRShop offer;
+    offer.ItemsNum = {20, -5};
+    EXPECT_THAT([&] { ReadBody<DRShop>(BodyOf(offer)); }, ThrowsMessage<std::runtime_error>("-5" + belowZero));
+
+    DRCard card;
+    card.GrowthRate = NAN;
+    EXPECT_THAT([&] { ReadBody<DRCard>(BodyOf(card)); },
+                ThrowsMessage<std::runtime_error>("a number column holds nan"));
+    DRUnit unit;
+    unit.MoveSpeed = -INFINITY;
+    EXPECT_THAT([&] { ReadBody<DRUnit>(BodyOf(unit)); },
+                ThrowsMessage<std::runtime_error>("a number column holds -inf"));
 }
 
 TEST(RowCodecTest, RandomBytesAreReadOrRefused) {

@@ -1,5 +1,12 @@
 #include "support/BakeTest.h"
 
+#include "data/tables/TableText.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+
 namespace Orbek::Bake {
 namespace {
 
@@ -48,6 +55,117 @@ TEST_F(TableBakeTest, NamesTheLineOfEveryDanglingReference) {
                                               HasSubstr("Research.tsv:2: there is no Unit"),
                                               HasSubstr("Research.tsv:2: there is no sprite 'UpgradeIcon/no_icon'"),
                                               HasSubstr("Research.tsv:2: there is no text 'NoTitle'")));
+}
+
+/// A good row of each table below, under a header that names its columns as the shipped tables do.
+const std::map<std::string, std::pair<std::string, std::string>, std::less<>> GoodRows = {
+    {"BossEvent", {"#\tId\tPotion\tGem", "\t1\t15\t3"}},
+    {"Card",
+     {"#\tId\tComment\tEnumKey\tTitle\tIcon\tDescription\tRarity\tCDType\tCDValue\tCDTarget\tBase\tGrowthRate\t"
+      "CalcuType\tValue1\tExponent\tLevel\tLogMantissa\tLogExponent\tValueFraction",
+      "\t1\t\tPower\tT\tcard_1\tD\t0\t0\t0_0\t-1\t1.3\t0.15\t2\t0\t0\t1\t0\t0\t2"}},
+    {"CardLevel", {"#\tId\tCardNum", "\t1\t1"}},
+    {"DungeonEvent", {"#\tId\tPotion\tGem\tEnemyCount\tEnermyIds", "\t1\t10\t2\t3\t3"}},
+    {"Function", {"#\tId\tComment\tFunction\tType\tValue\tRewardType\tRewardValue", "\t1\t\tUnlock\t1\t1\t1\t100"}},
+    {"Guide",
+     {"#\tId\tComment\tGroup\tPrevGroup\tGuideType\tToNext\tFinishMark\tDialogId\tGuideDes\tGuideDesPositionY\t"
+      "RectWidth\tRectHeight\tForm\tFuncId\tDelayTime\tSkip\tFigerOffsetX",
+      "\t1\t\t1\t0\t1\t0\t1\t0\tGo\t0\t420\t140\tForm\t0\t0\t0\t0"}},
+    {"PoolParam",
+     {"#\tId\tComment\tGroupName\tInstanceAutoReleaseInterval\tInstanceCapacity\tInstanceExpireTime\t"
+      "InstancePriority",
+      "\t1\t\tSmall\t60\t64\t300\t0"}},
+    {"Shop",
+     {"#\tId\tComment\tEnumKey\tName\tUITitle\tDesc\tIcon\tShopIcon\tItemsId\tItemsNum\tProductId\tAdId\t"
+      "BestValue\tBonusShow\tShopChineseName",
+      "\t14\t\tGems20\tGems\tT\tD\ticon_zuanshi\t\t0\t20\t\t\t0\t\tgems"}},
+    {"SoundPlayParam",
+     {"#\tId\tComment\tTime\tMute\tLoop\tPriority\tVolume\tFadeInSeconds\tPitch\tPanStereo\tSpatialBlend\t"
+      "MaxDistance\tDopplerLevel",
+      "\t1\t\t0\tFalse\tFalse\t8\t1\t0\t1\t0\t0\t100\t0"}},
+    {"UIGroup", {"#\tId\tComment\tName\tDepth", "\t1\t\tMask\t0"}},
+    {"Unit",
+     {"#\tId\tName\tEnumKey\tDescription\tIcon\tRadius\tBasePower\tBaseHealth\tBaseAttackSpeed\tMoveSpeed\t"
+      "RotateSpeed\tAttackDistance\tProjectileSpeed\tAreaDamageRadius\tCharacterType\tEntityId\t"
+      "BallisticEntityId\tFireSoundId\tHitSoundID\tScale",
+      "\t1\tN\tWarrior\tD\tunit_1\t0.26\t0.3\t2.5\t0.8\t0.6\t2\t0.2\t0\t0\t1\t100001\t0\t0\t0\t1"}},
+    {"WorkshopGroup",
+     {"#\tId\tWorkshopCategory\tNeedGroup\tTitle\tCost\tCostExponent\tWorkshopIds", "\t2\t1\t-1\tT\t500\t0\t1"}},
+};
+
+/// A value in one column of a table's good row.
+struct Cell {
+    std::string table;
+    std::string column;
+    std::string value;
+
+    friend std::ostream& operator<<(std::ostream& out, const Cell& cell) {
+        return out << cell.table << "." << cell.column << " = " << cell.value;
+    }
+};
+
+/// Writes the good row of the cell's table, below its header, with the cell's value in its column.
+void WriteRowWith(TempDirectory& content, const Cell& cell) {
+    const auto& [header, row] = GoodRows.find(cell.table)->second;
+    const auto names = TableText::Split(header, '\t');
+    std::vector<std::string> fields;
+    for (const std::string_view field : TableText::Split(row, '\t'))
+        fields.emplace_back(field);
+    fields.at(std::ranges::find(names, cell.column) - names.begin()) = cell.value;
+    content.Write(fmt::format("tables/{}.tsv", cell.table), fmt::format("{}\n{}\n", header, fmt::join(fields, "\t")));
+}
+
+// A price below zero pays the player for buying, a negative reward takes away, and a count below zero means nothing.
+TEST_F(TableBakeTest, RefusesAnAmountBelowZeroOrANumberThatIsNotFiniteWithItsLine) {
+    const auto refuses = [&](const Cell& cell, std::string_view reason) {
+        WriteRowWith(content, cell);
+        const std::string_view quoted = TableText::Split(cell.value, ',').back();
+        EXPECT_THAT(Errors(), ElementsAre(fmt::format("tables/{}.tsv:2: '{}' is {}", cell.table, quoted, reason)))
+            << cell;
+        content.Write(fmt::format("tables/{}.tsv", cell.table), "");
+    };
+    for (const Cell& cell : std::initializer_list<Cell>{
+             {"WorkshopGroup", "Cost", "-1000000"},
+             {"WorkshopGroup", "CostExponent", "-1"},
+             {"Function", "RewardValue", "-100"},
+             {"Function", "Value", "-1"},
+             {"DungeonEvent", "Potion", "-10"},
+             {"DungeonEvent", "Gem", "-2"},
+             {"DungeonEvent", "EnemyCount", "-3"},
+             {"BossEvent", "Potion", "-15"},
+             {"BossEvent", "Gem", "-3"},
+             {"Shop", "ItemsNum", "20,-5"},
+             {"CardLevel", "CardNum", "-1"},
+             {"Card", "Value1", "-2"},
+             {"Card", "Level", "-1"},
+             {"Unit", "BaseHealth", "-2.5"},
+             {"Guide", "DelayTime", "-1"},
+             {"PoolParam", "InstanceCapacity", "-64"},
+             {"SoundPlayParam", "Volume", "-1"},
+         })
+        refuses(cell, "below zero, and this column holds an amount");
+    for (const Cell& cell : std::initializer_list<Cell>{
+             {"WorkshopGroup", "Cost", "nan"},
+             {"WorkshopGroup", "Cost", "-inf"},
+             {"Unit", "BaseHealth", "inf"},
+             {"Unit", "BaseHealth", "1e39"},
+         })
+        refuses(cell, "not a number");
+}
+
+TEST_F(TableBakeTest, TakesANegativeNumberWhereItMeansSomething) {
+    for (const Cell& cell : std::initializer_list<Cell>{
+             {"Card", "GrowthRate", "-0.25"},
+             {"Card", "LogExponent", "-3"},
+             {"Guide", "FigerOffsetX", "-40"},
+             {"Guide", "GuideDesPositionY", "-120"},
+             {"SoundPlayParam", "PanStereo", "-1"},
+             {"UIGroup", "Depth", "-100"},
+         }) {
+        WriteRowWith(content, cell);
+        EXPECT_THAT(Errors(), IsEmpty()) << cell;
+        content.Write(fmt::format("tables/{}.tsv", cell.table), "");
+    }
 }
 
 } // namespace
