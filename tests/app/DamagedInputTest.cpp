@@ -7,6 +7,7 @@
 #include "data/profile/UserDataJson.h"
 #include "data/tables/RowCodec.h"
 #include "engine/platform/KeyValueFile.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/text/RichText.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
@@ -149,10 +150,10 @@ TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
     const std::pair<const char*, std::function<std::string()>> readers[] = {
         {"configuration", [&] { return refusal([&] { GameEntry::Config().ParseData("range\t" + huge); }); }},
         {"text table", [&] { return refusal([&] { RowCodec::Parse<DRCardLevel>("\t1\t" + huge); }); }},
-        {"JSON asset",
+        {"template",
          [&] {
              folder.Write("Huge.json", "{\"" + huge);
-             return refusal([] { Assets::ReadJson("Assets/GameMain/Huge.json"); });
+             return refusal([] { ObjectTemplate::ReadDescription("Assets/GameMain/Huge.json"); });
          }},
         {"version list", [&] { return refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
         {"version list's names",
