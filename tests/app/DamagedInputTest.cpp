@@ -16,6 +16,7 @@
 #include "engine/text/RichText.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
+#include "framework/updates/ResourceStore.h"
 #include "support/DataTest.h"
 #include "support/Mutator.h"
 
@@ -83,6 +84,9 @@ TEST_F(DamagedInputTest, AFileOfAbsurdSizeIsNotRead) {
     KeyValueFile(folder / "values.json");
     LoadPlayer();
     EXPECT_TRUE(WasSetAside("values.json") && WasSetAside("player.es3"));
+
+    std::filesystem::resize_file(folder.Write("resources/latest.json", "{}"), std::uintmax_t{1} << 40);
+    EXPECT_FALSE(ResourceStore(folder / "resources").Latest());
 }
 
 TEST_F(DamagedInputTest, Tables) {
