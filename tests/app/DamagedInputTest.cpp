@@ -141,7 +141,7 @@ TEST_F(DamagedInputTest, VersionDocuments) {
         Succeeds([&] { EXPECT_EQ(packed.file.Unpack(mutator.Mutate(packed.zipBytes)), list); });
 }
 
-// A file of nothing but "[" is built into a million arrays inside each other, which took gigabytes.
+// Parsed whole, a file of nothing but "[" is a million arrays inside each other, and takes gigabytes.
 TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShortLine) {
     LocalizationManager& texts = GameEntry::Localization();
     texts.SetParser(&JsonLocallizationHelper::ParseData);

@@ -56,7 +56,7 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectOneLineFailure(PlaytestCommand(), "already running");
 }
 
-// Under this cap, 50 MB of "[" as settings once ended in a crash for want of memory.
+// Parsed whole, 50 MB of "[" as settings would stop the game for want of memory under this cap.
 TEST_F(ProgramTest, SettingsNestedWithoutEndOrOfAbsurdLengthEndTheStartWithOneLine) {
     const std::pair<std::size_t, const char*> files[] = {{50 << 20, "longer than"}, {500'000, "nested deeper than"}};
     for (const auto& [length, reason] : files) {

@@ -20,9 +20,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInfo, GameVersion, Internal
 
 namespace {
 
-/// Empty when the asset is missing. A byte more than `limits` allow, so that the parser refuses a longer file.
+/// Empty when the asset is missing. Of a longer file than `limits` allow, enough for the parser to refuse it.
 std::string ReadText(const std::string& assetPath, const JsonLimits& limits) {
-    return Files::ReadStart(Assets::Locate(assetPath), limits.maxBytes + 1).value_or("");
+    return Files::ReadUpTo(Assets::Locate(assetPath), limits.maxBytes).value_or("");
 }
 
 std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {

@@ -32,8 +32,7 @@ std::string Assets::ReadBytes(std::string_view assetPath) {
 }
 
 std::string Assets::ReadBytes(std::string_view assetPath, std::size_t maxBytes) {
-    // A byte more than may be read tells a longer file from one of just that length.
-    auto bytes = Files::ReadStart(Locate(assetPath), maxBytes + 1);
+    auto bytes = Files::ReadUpTo(Locate(assetPath), maxBytes);
     if (!bytes)
         throw Unreadable(assetPath);
     if (bytes->size() > maxBytes)

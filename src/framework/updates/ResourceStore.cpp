@@ -28,8 +28,7 @@ VersionList Heeded(VersionList list) {
 }
 
 std::optional<VersionList> ReadList(const fs::path& path) {
-    // A byte more than a list may have, so that a longer one is refused rather than read whole.
-    const auto text = Files::ReadStart(path, VersionList::MaxTextLength + 1);
+    const auto text = Files::ReadUpTo(path, VersionList::MaxTextLength);
     try {
         return text ? std::optional(Heeded(VersionList::Parse(*text))) : std::nullopt;
     } catch (const std::exception& error) {

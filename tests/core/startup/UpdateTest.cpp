@@ -344,7 +344,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     expectTheShippedStart();
 }
 
-// A release whose form is 60 MB of "[" is a small download with the right hashes; reading it took gigabytes.
+// A release whose form is 60 MB of "[" is a small download with the right hashes; parsed whole, it takes gigabytes.
 TEST_F(UpdateTest, AReleasedFormNestedWithoutEndIsUnreadableAndTheGameGoesOnInLittleMemory) {
     PublishAsIs(1, {{"Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab", std::string(60 << 20, '[')}});
     folder.Write("config.json", Config(server.Url()));
