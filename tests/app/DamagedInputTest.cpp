@@ -1,15 +1,22 @@
 #include "core/text/JsonLocallizationHelper.h"
 #include "core/text/LocalizationText.h"
+#include "core/util/GameJsonHelper.h"
 #include "data/managers/DataEntity.h"
 #include "data/managers/DataSound.h"
 #include "data/managers/DataUI.h"
 #include "data/managers/DataUnit.h"
 #include "data/profile/UserDataJson.h"
 #include "data/tables/RowCodec.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/platform/KeyValueFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
+#include "framework/updates/ResourceStore.h"
 #include "support/DataTest.h"
 #include "support/Mutator.h"
 
@@ -77,6 +84,9 @@ TEST_F(DamagedInputTest, AFileOfAbsurdSizeIsNotRead) {
     KeyValueFile(folder / "values.json");
     LoadPlayer();
     EXPECT_TRUE(WasSetAside("values.json") && WasSetAside("player.es3"));
+
+    std::filesystem::resize_file(folder.Write("resources/latest.json", "{}"), std::uintmax_t{1} << 40);
+    EXPECT_FALSE(ResourceStore(folder / "resources").Latest());
 }
 
 TEST_F(DamagedInputTest, Tables) {
@@ -131,6 +141,71 @@ TEST_F(DamagedInputTest, VersionDocuments) {
         Succeeds([&] { EXPECT_EQ(packed.file.Unpack(mutator.Mutate(packed.zipBytes)), list); });
 }
 
+// Parsed whole, a file of nothing but "[" is a million arrays inside each other, and takes gigabytes.
+TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShortLine) {
+    LocalizationManager& texts = GameEntry::Localization();
+    texts.SetParser(&JsonLocallizationHelper::ParseData);
+    const auto refusal = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+        return std::string("(taken)");
+    };
+    const auto lastOf = [](std::vector<std::string>& lines) {
+        return lines.empty() ? std::string("(taken)") : std::exchange(lines, {}).back();
+    };
+    const auto asset = [&]<class T>(std::type_identity<T>, std::string assetPath) {
+        return [this, assetPath, lastOf](const std::string& text) {
+            folder.Write(std::filesystem::path(assetPath).filename(), text);
+            Assets::Load<T>(assetPath);
+            Assets::ReleaseAll();
+            return lastOf(log.errors);
+        };
+    };
+    const std::pair<const char*, std::function<std::string(const std::string&)>> readers[] = {
+        {"form", asset(std::type_identity<ObjectTemplate>(), "Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab")},
+        {"skeleton", asset(std::type_identity<SkeletonData>(), "Assets/GameMain/Res/Skeletons/ogre.asset")},
+        {"atlas", asset(std::type_identity<SpriteAtlas>(), "Assets/GameMain/Res/Atlas/Icons.spriteatlas")},
+        {"material", asset(std::type_identity<Material>(), "Assets/GameMain/Res/Materials/UI/UIGray.mat")},
+        {"font",
+         asset(std::type_identity<Font>(), "Assets/GameMain/Res/Fonts/MontserratAlternates-Black-11 SDF.asset")},
+        {"font material",
+         asset(std::type_identity<FontMaterial>(), "Assets/GameMain/Res/Fonts/MontserratAlternates-Black-11 dark.mat")},
+        {"dictionary",
+         [&](const std::string& text) {
+             texts.ParseData(text);
+             return lastOf(log.warnings);
+         }},
+        {"version list", [&](const std::string& text) { return refusal([&] { VersionList::Parse(text); }); }},
+        {"save",
+         [&](const std::string& text) {
+             folder.Write("player.es3", text);
+             LoadPlayer();
+             EXPECT_TRUE(WasSetAside("player.es3"));
+             return lastOf(log.errors);
+         }},
+    };
+    const std::pair<std::string, const char*> inputs[] = {
+        {std::string(60'000, '['), "nested deeper than"},
+        {R"({"userData": {"userId": ")" + std::string(5 << 20, 'x') + "\"}}", "longer than"},
+    };
+    for (const auto& [reader, read] : readers) {
+        for (const auto& [input, reason] : inputs) {
+            SCOPED_TRACE(std::string(reader) + ": " + reason);
+            const std::string said = read(input);
+            EXPECT_THAT(said, testing::HasSubstr(reason));
+            EXPECT_LT(said.size(), 400u) << said.substr(0, 400);
+            EXPECT_EQ(said.find('\n'), std::string::npos);
+        }
+    }
+
+    // The version information says no more than that it failed.
+    for (const auto& [input, reason] : inputs)
+        EXPECT_FALSE(GameJsonHelper::ToObject<VersionInfo>(input, VersionInfo::Limits)) << reason;
+}
+
 // A message that quotes a whole line or name of a damaged file may run to megabytes, in the log and on the terminal.
 TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
     std::string huge;
@@ -149,10 +224,10 @@ TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
     const std::pair<const char*, std::function<std::string()>> readers[] = {
         {"configuration", [&] { return refusal([&] { GameEntry::Config().ParseData("range\t" + huge); }); }},
         {"text table", [&] { return refusal([&] { RowCodec::Parse<DRCardLevel>("\t1\t" + huge); }); }},
-        {"JSON asset",
+        {"template",
          [&] {
              folder.Write("Huge.json", "{\"" + huge);
-             return refusal([] { Assets::ReadJson("Assets/GameMain/Huge.json"); });
+             return refusal([] { ObjectTemplate::ReadDescription("Assets/GameMain/Huge.json"); });
          }},
         {"version list", [&] { return refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
         {"version list's names",

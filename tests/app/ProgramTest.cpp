@@ -56,6 +56,20 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectOneLineFailure(PlaytestCommand(), "already running");
 }
 
+// Parsed whole, 50 MB of "[" as settings would stop the game for want of memory under this cap.
+TEST_F(ProgramTest, SettingsNestedWithoutEndOrOfAbsurdLengthEndTheStartWithOneLine) {
+    const std::pair<std::size_t, const char*> files[] = {{50 << 20, "longer than"}, {500'000, "nested deeper than"}};
+    for (const auto& [length, reason] : files) {
+        SCOPED_TRACE(reason);
+        folder.Write("settings.json", std::string(length, '['));
+        ChildProcess program({"prlimit", "--as=2000000000", ChildProcess::Built("orbek-playtest"), "--data-dir",
+                              folder / "data", "--config", folder / "settings.json"});
+        EXPECT_EQ(program.Finish(), 1);
+        EXPECT_THAT(program.Errors(), HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
+    }
+}
+
 TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
     // A copy of the program beside the built assets, but for its own launcher scene.
     namespace fs = std::filesystem;

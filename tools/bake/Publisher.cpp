@@ -2,6 +2,7 @@
 
 #include "bake/SourceTree.h"
 #include "core/startup/ShippedAssets.h"
+#include "engine/base/LimitedJson.h"
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 
@@ -49,7 +50,9 @@ std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
 } // namespace
 
 void Publish(const PublishOptions& options) {
-    const auto build = nlohmann::json::parse(ReadFile(options.bakedFolder / ShippedAssets::BuildInfo));
+    // The build info is a few plain keys.
+    constexpr JsonLimits BuildInfoLimits{.maxBytes = 64 << 10, .maxDepth = 8};
+    const auto build = ParseJson(ReadFile(options.bakedFolder / ShippedAssets::BuildInfo), BuildInfoLimits);
 
     VersionList list{options.version, {}};
     for (const fs::path& asset : AssetsIn(options.bakedFolder))

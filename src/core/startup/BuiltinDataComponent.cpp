@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetUtility.h"
 #include "core/startup/GameEntry.h"
+#include "core/text/JsonLocallizationHelper.h"
 #include "core/util/GameJsonHelper.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
@@ -19,9 +20,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInfo, GameVersion, Internal
 
 namespace {
 
-/// Empty when the asset is missing.
-std::string ReadText(const std::string& assetPath) {
-    return Files::Read(Assets::Locate(assetPath)).value_or("");
+/// Empty when the asset is missing. Of a longer file than `limits` allow, enough for the parser to refuse it.
+std::string ReadText(const std::string& assetPath, const JsonLimits& limits) {
+    return Files::ReadUpTo(Assets::Locate(assetPath), limits.maxBytes).value_or("");
 }
 
 std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {
@@ -55,12 +56,12 @@ void BuiltinDataComponent::OnFilesReplaced() {
 }
 
 void BuiltinDataComponent::InitBuildInfo() {
-    const std::string text = ReadText(AssetUtility::GetConfigAsset(buildInfoName, false));
+    const std::string text = ReadText(AssetUtility::GetConfigAsset(buildInfoName, false), Orbek::BuildInfo::Limits);
     if (text.empty()) {
         Log::Info("Build info can not be found or empty.");
         return;
     }
-    m_BuildInfo = GameJsonHelper::ToObject<Orbek::BuildInfo>(text);
+    m_BuildInfo = GameJsonHelper::ToObject<Orbek::BuildInfo>(text, Orbek::BuildInfo::Limits);
     if (!m_BuildInfo)
         Log::Warning("Parse build info failure.");
 }
@@ -71,7 +72,8 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 }
 
 void BuiltinDataComponent::ReadDictionary() const {
-    const std::string text = ReadText(AssetUtility::GetDictionaryAsset(defaultDictionaryName, false));
+    const std::string text =
+        ReadText(AssetUtility::GetDictionaryAsset(defaultDictionaryName, false), JsonLocallizationHelper::Limits);
     if (text.empty())
         Log::Info("Default dictionary can not be found or empty.");
     else if (!GameEntry::Localization().ParseData(text))

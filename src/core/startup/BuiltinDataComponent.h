@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/LimitedJson.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -20,6 +21,9 @@ struct BuildInfo {
     std::string MacOSAppUrl;
     std::string IOSAppUrl;
     std::string AndroidAppUrl;
+
+    /// A few plain keys.
+    static constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
 };
 
 /// What the game needs before anything can be loaded: the build information, the dictionary and the two start-up forms.

@@ -55,7 +55,7 @@ void ProcedureCheckVersion::OnEnter(ProcedureOwner&) {
 void ProcedureCheckVersion::OnWebRequestSuccess(const WebRequestSuccessEventArgs& e) {
     if (e.UserData != this)
         return;
-    m_VersionInfo = GameJsonHelper::ToObject<VersionInfo>(e.ResponseBytes);
+    m_VersionInfo = GameJsonHelper::ToObject<VersionInfo>(e.ResponseBytes, VersionInfo::Limits);
     if (!m_VersionInfo) {
         Log::Error("Parse VersionInfo failure.");
         UIUpdateResourceForm::ShowUpdateFailure();

@@ -1,6 +1,7 @@
 #include "core/text/JsonLocallizationHelper.h"
 
 #include "engine/base/Excerpt.h"
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Log.h"
 #include "framework/localization/LocalizationManager.h"
 
@@ -24,8 +25,8 @@ void from_json(const nlohmann::json& json, LocalizationSerializableObject& objec
 bool JsonLocallizationHelper::ParseData(LocalizationManager& localizationManager, std::string_view dictionaryString) {
     std::vector<LocalizationSerializableObject> dictionaries;
     try {
-        nlohmann::json::parse(dictionaryString).get_to(dictionaries);
-    } catch (const nlohmann::json::exception& error) {
+        ParseJson(dictionaryString, Limits).get_to(dictionaries);
+    } catch (const std::exception& error) {
         Log::Warning("Can not parse dictionary data with exception '{0}'.", Excerpt(error.what(), LongExcerptBytes));
         return false;
     }

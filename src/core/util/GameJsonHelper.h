@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/LimitedJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -14,11 +16,11 @@ std::string ToJson(const T& object) {
     return nlohmann::json(object).dump();
 }
 
-/// Nothing when the text is not JSON or does not describe a `T`.
+/// Nothing when the text is not JSON, is over the limits of its kind or does not describe a `T`.
 template <class T>
-std::optional<T> ToObject(std::string_view json) {
+std::optional<T> ToObject(std::string_view json, const JsonLimits& limits) {
     try {
-        return nlohmann::json::parse(json).get<T>();
+        return ParseJson(json, limits).get<T>();
     } catch (const std::exception&) {
         return std::nullopt;
     }

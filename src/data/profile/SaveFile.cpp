@@ -1,10 +1,10 @@
 #include "data/profile/SaveFile.h"
 
 #include "data/profile/UserDataJson.h"
-#include "engine/base/Excerpt.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ReadJsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,29 +19,13 @@ constexpr const char* RecordKey = "userData";
 
 // All far above any real save. Beyond them, a made-up file could exhaust the memory, the stack or the player's
 // patience.
-constexpr std::uintmax_t MaxBytes = 2 << 20;
-constexpr int MaxDepth = 16;
-constexpr int MaxKeysAndContainers = 10'000;
-
-Json Parse(const std::string& text) {
-    int keysAndContainers = 0;
-    try {
-        return Json::parse(text, [&](int depth, Json::parse_event_t event, Json&) {
-            keysAndContainers += event != Json::parse_event_t::value;
-            if (depth > MaxDepth || keysAndContainers > MaxKeysAndContainers)
-                throw std::runtime_error("it holds far more than a profile");
-            return true;
-        });
-    } catch (const Json::parse_error& error) {
-        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
-    }
-}
+constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16, .maxEntries = 10'000};
 
 UserData ReadRecord(const std::filesystem::path& path) {
-    const auto text = Files::Read(path, MaxBytes);
-    if (!text)
-        throw std::runtime_error("it is too large or cannot be opened");
-    return UserDataFromJson(Parse(*text).at(RecordKey));
+    const auto document = ReadJsonFile<Json>(path, Limits);
+    if (!document)
+        throw std::runtime_error("it cannot be opened");
+    return UserDataFromJson(document->at(RecordKey));
 }
 
 bool Exists(const std::filesystem::path& path) {

@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonData.h"
 
 #include "engine/base/Excerpt.h"
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/JsonMath.h"
@@ -9,6 +10,9 @@ namespace Orbek {
 namespace {
 
 using Json = nlohmann::json;
+
+// The largest skeleton is some 10 KB, 8 deep.
+constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 32};
 
 template <class T>
 const T* FindNamed(const std::vector<T>& items, std::string_view name) {
@@ -97,25 +101,20 @@ Animation ReadAnimation(const std::string& name, const Json& source, const Skele
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& assetPath) {
-    return Parse(Assets::ReadBytes(assetPath));
+    return Parse(Assets::ReadBytes(assetPath, Limits.maxBytes));
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {
     // An object forgets the order of its keys, and "the first animation" means the first in the file.
     std::vector<std::string> animationNames;
     bool inAnimations = false;
-    Json source;
-    try {
-        source = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
-            if (event == Json::parse_event_t::key && depth == 1)
-                inAnimations = parsed == "animations";
-            else if (event == Json::parse_event_t::key && depth == 2 && inAnimations)
-                animationNames.push_back(parsed);
-            return true;
-        });
-    } catch (const Json::parse_error& error) {
-        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
-    }
+    const Json source = ParseJson(text, Limits, [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1)
+            inAnimations = parsed == "animations";
+        else if (event == Json::parse_event_t::key && depth == 2 && inAnimations)
+            animationNames.push_back(parsed);
+        return true;
+    });
 
     auto skeleton = std::make_shared<SkeletonData>();
     for (const Json& bone : Section(source, "bones"))

@@ -1,12 +1,19 @@
 #include "engine/platform/Assets.h"
 
-#include "engine/base/Excerpt.h"
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Orbek {
+namespace {
+
+std::runtime_error Unreadable(std::string_view assetPath) {
+    return std::runtime_error(fmt::format("'{0}' is missing or unreadable", assetPath));
+}
+
+} // namespace
 
 std::filesystem::path Assets::Locate(std::string_view assetPath) {
     const Assets& assets = Get();
@@ -20,16 +27,21 @@ std::filesystem::path Assets::Locate(std::string_view assetPath) {
 std::string Assets::ReadBytes(std::string_view assetPath) {
     auto bytes = Files::Read(Locate(assetPath));
     if (!bytes)
-        throw std::runtime_error(fmt::format("'{0}' is missing or unreadable", assetPath));
+        throw Unreadable(assetPath);
     return std::move(*bytes);
 }
 
-nlohmann::json Assets::ReadJson(std::string_view assetPath) {
-    try {
-        return nlohmann::json::parse(ReadBytes(assetPath));
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error(Excerpt(error.what(), LongExcerptBytes));
-    }
+std::string Assets::ReadBytes(std::string_view assetPath, std::size_t maxBytes) {
+    auto bytes = Files::ReadUpTo(Locate(assetPath), maxBytes);
+    if (!bytes)
+        throw Unreadable(assetPath);
+    if (bytes->size() > maxBytes)
+        throw std::runtime_error(fmt::format("'{0}' is longer than {1} bytes", assetPath, maxBytes));
+    return std::move(*bytes);
+}
+
+nlohmann::json Assets::ReadJson(std::string_view assetPath, const JsonLimits& limits) {
+    return ParseJson(ReadBytes(assetPath, limits.maxBytes), limits);
 }
 
 void Assets::Release(const std::string& assetPath) {

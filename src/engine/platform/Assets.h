@@ -16,6 +16,8 @@
 
 namespace Orbek {
 
+struct JsonLimits;
+
 /// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
 ///
 /// An asset type `T` has `static std::shared_ptr<T> Load(const std::string& assetPath)`, which throws when it cannot
@@ -41,8 +43,10 @@ public:
     static std::filesystem::path Locate(std::string_view assetPath);
     /// Throws when the file cannot be read.
     static std::string ReadBytes(std::string_view assetPath);
-    /// Throws when the file cannot be read or parsed.
-    static nlohmann::json ReadJson(std::string_view assetPath);
+    /// Throws when the file cannot be read or is longer than `maxBytes`.
+    static std::string ReadBytes(std::string_view assetPath, std::size_t maxBytes);
+    /// Throws when the file cannot be read, is over the limits of its kind or cannot be parsed.
+    static nlohmann::json ReadJson(std::string_view assetPath, const JsonLimits& limits);
 
     /// Throws when the asset cannot be loaded.
     template <class T>

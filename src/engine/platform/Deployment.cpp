@@ -1,7 +1,7 @@
 #include "engine/platform/Deployment.h"
 
 #include "engine/base/Excerpt.h"
-#include "engine/platform/Files.h"
+#include "engine/platform/ReadJsonFile.h"
 #include "engine/platform/StartupError.h"
 
 #include <fmt/core.h>
@@ -10,18 +10,25 @@
 namespace Orbek {
 namespace {
 
+// A handful of flat keys as shipped.
+constexpr JsonLimits Limits{.maxBytes = 1 << 20, .maxDepth = 8};
+
 Deployment::Values ReadSettings(const std::filesystem::path& path) {
     if (path.empty())
         return {};
-    const auto text = Files::Read(path);
-    if (!text)
+    std::optional<nlohmann::json> document;
+    try {
+        document = ReadJsonFile(path, Limits);
+    } catch (const std::runtime_error& error) {
+        throw StartupError(fmt::format("{}: {}", path.string(), error.what()));
+    }
+    if (!document)
         throw StartupError(fmt::format("cannot read the settings in {}", path.string()));
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object())
+    if (!document->is_object())
         throw StartupError(fmt::format("{} is not a JSON object", path.string()));
 
     Deployment::Values values;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_string())
             values[key] = value.get<std::string>();
         else if (value.is_boolean())

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fstream>
 
@@ -54,6 +56,23 @@ std::optional<std::string> Read(const fs::path& path, std::uintmax_t maxBytes) {
         return std::nullopt;
     std::string bytes(size, '\0');
     if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::string> ReadUpTo(const fs::path& path, std::size_t maxBytes) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return std::nullopt;
+    const std::size_t wanted = maxBytes + (maxBytes < SIZE_MAX);
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes;
+    std::array<char, 1 << 16> chunk;
+    while (file && bytes.size() < wanted) {
+        file.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), wanted - bytes.size())));
+        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    }
+    if (file.bad() || (!file.eof() && bytes.size() < wanted))
         return std::nullopt;
     return bytes;
 }

@@ -10,6 +10,9 @@ namespace Orbek::Files {
 
 /// The whole of a regular file, or nothing when it is missing, unreadable or longer than `maxBytes`.
 std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_t maxBytes = UINTMAX_MAX);
+/// The whole of a regular file of at most `maxBytes`; of a longer one, a byte more than that, so that the reader can
+/// tell it from one of just that length and refuse it. Nothing when it is missing or unreadable.
+std::optional<std::string> ReadUpTo(const std::filesystem::path& path, std::size_t maxBytes);
 
 /// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the
 /// process dies, `path` holds either the old bytes or the new ones. With `keepOldAs`, the old file stays under that

@@ -3,6 +3,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/ReadJsonFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +12,8 @@
 namespace Orbek {
 namespace {
 
-/// Far above any real store.
-constexpr std::uintmax_t MaxBytes = 1 << 20;
+/// Far above any real store, which holds a few dozen flat keys.
+constexpr JsonLimits Limits{.maxBytes = 1 << 20, .maxDepth = 8};
 
 template <class T>
 bool Fits(const nlohmann::json& number) {
@@ -25,13 +26,17 @@ bool Fits(const nlohmann::json& number) {
 KeyValueFile::KeyValueFile(std::filesystem::path file) : path(std::move(file)) {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored))
         return;
-    const auto document = nlohmann::json::parse(Files::Read(path, MaxBytes).value_or(""), nullptr, false);
-    if (!document.is_object()) {
+    std::optional<nlohmann::json> document;
+    try {
+        document = ReadJsonFile(path, Limits);
+    } catch (const std::runtime_error&) {
+    }
+    if (!document || !document->is_object()) {
         Files::SetAside(path);
         Log::Error("'{0}' is damaged and was set aside.", path.string());
         return;
     }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_boolean())
             values[key] = value.get<bool>();
         else if (value.is_number_integer() && Fits<int>(value))

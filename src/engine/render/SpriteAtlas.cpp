@@ -1,5 +1,6 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/TexturePreloader.h"
 
@@ -7,6 +8,9 @@
 
 namespace Orbek {
 namespace {
+
+// The largest index is some 15 KB.
+constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16};
 
 UvRect ReadUv(const nlohmann::json& rect, const Texture& page) {
     const auto [x, y, width, height] = rect.get<std::array<float, 4>>();
@@ -31,7 +35,7 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture&
 } // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& assetPath) {
-    auto atlas = Assets::Pin(std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath), assetPath));
+    auto atlas = Assets::Pin(std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath, Limits), assetPath));
     for (const Texture& page : atlas->pages)
         TexturePreloader::Get().Add(page);
     return atlas;

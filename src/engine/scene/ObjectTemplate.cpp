@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectTemplate.h"
 
 #include "engine/base/Excerpt.h"
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
@@ -16,7 +17,13 @@ struct ObjectTemplate::Unconfigured {
 };
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Load(const std::string& assetPath) {
-    return FromJson(Assets::ReadJson(assetPath));
+    return FromJson(ReadDescription(assetPath));
+}
+
+nlohmann::json ObjectTemplate::ReadDescription(std::string_view assetPath) {
+    // The largest form is some 60 KB, 27 deep; a whole scene is smaller.
+    static constexpr JsonLimits Limits{.maxBytes = 4 << 20, .maxDepth = 128};
+    return Assets::ReadJson(assetPath, Limits);
 }
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& description) {

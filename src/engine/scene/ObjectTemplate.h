@@ -17,6 +17,8 @@ class Node;
 class ObjectTemplate : public std::enable_shared_from_this<ObjectTemplate> {
 public:
     static std::shared_ptr<ObjectTemplate> Load(const std::string& assetPath);
+    /// The baked form of a template asset. Throws when it cannot be read, or is far larger or deeper than any form.
+    static nlohmann::json ReadDescription(std::string_view assetPath);
     /// From the baked form. Throws when that is malformed.
     static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& description);
 

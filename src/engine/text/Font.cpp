@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Typeface.h"
@@ -10,6 +11,8 @@ namespace Orbek {
 namespace {
 
 constexpr char32_t LastLatin = 0x24F;
+// Fonts and their materials are described by a few plain keys.
+constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
 
 Typeface::Settings ReadFace(const nlohmann::json& descriptor, std::string_view assetPath) {
     const std::string file = descriptor.at("face");
@@ -24,7 +27,7 @@ Typeface::Settings ReadFace(const nlohmann::json& descriptor, std::string_view a
 } // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
-    return Assets::Pin(std::make_shared<Font>(Assets::ReadJson(assetPath), assetPath));
+    return Assets::Pin(std::make_shared<Font>(Assets::ReadJson(assetPath, Limits), assetPath));
 }
 
 Font::Font(const nlohmann::json& descriptor, std::string_view assetPath)
@@ -52,7 +55,7 @@ const Font* Font::Fallback() const {
 }
 
 std::shared_ptr<FontMaterial> FontMaterial::Load(const std::string& assetPath) {
-    const nlohmann::json descriptor = Assets::ReadJson(assetPath);
+    const nlohmann::json descriptor = Assets::ReadJson(assetPath, Limits);
     const std::optional<Color> outlineColor = Color::Parse(descriptor.value("outlineColor", "#000000"));
     if (!outlineColor)
         throw std::runtime_error("its outlineColor is not a colour");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/base/LimitedJson.h"
 
 #include <string>
 
@@ -19,6 +19,9 @@ struct VersionInfo {
     int VersionListHashCode = 0;
     int VersionListZipLength = 0;
     int VersionListZipHashCode = 0;
+
+    /// The document is a few plain keys.
+    static constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
 };
 
 void to_json(nlohmann::json& document, const VersionInfo& info);

@@ -1,6 +1,7 @@
 #include "framework/releases/VersionList.h"
 
 #include "engine/base/Excerpt.h"
+#include "engine/base/LimitedJson.h"
 #include "framework/releases/StrictJson.h"
 
 #include <filesystem>
@@ -35,14 +36,13 @@ ResourceInfo ReadResource(const nlohmann::json& entry) {
 } // namespace
 
 VersionList VersionList::Parse(std::string_view text) {
-    if (text.size() > MaxTextLength) {
-        throw FrameworkException("The version list is too long");
-    }
+    // Entries of plain keys and a list of groups.
+    static constexpr JsonLimits Limits{.maxBytes = MaxTextLength, .maxDepth = 8};
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw FrameworkException("{0}", Excerpt(error.what(), LongExcerptBytes));
+        document = ParseJson(text, Limits);
+    } catch (const std::runtime_error& error) {
+        throw FrameworkException("{0}", error.what());
     }
     VersionList list{IntAt(document, "version"), {}};
     std::set<std::pair<std::string, std::string>> seen;

@@ -50,7 +50,7 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
 // The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
 std::set<std::string> ResourceManager::DependenciesOf(const std::string& assetName) {
     std::set<std::string> dependencies;
-    for (const nlohmann::json& value : Assets::ReadJson(assetName).flatten()) {
+    for (const nlohmann::json& value : ObjectTemplate::ReadDescription(assetName).flatten()) {
         if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
             dependencies.insert(text->substr(0, text->find('#')));
         }

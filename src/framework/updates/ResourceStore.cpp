@@ -28,7 +28,7 @@ VersionList Heeded(VersionList list) {
 }
 
 std::optional<VersionList> ReadList(const fs::path& path) {
-    const auto text = Files::Read(path);
+    const auto text = Files::ReadUpTo(path, VersionList::MaxTextLength);
     try {
         return text ? std::optional(Heeded(VersionList::Parse(*text))) : std::nullopt;
     } catch (const std::exception& error) {

@@ -22,6 +22,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <sstream>
 
 namespace Orbek {
 namespace {
@@ -341,6 +342,35 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     folder.Write("resources/latest.json", release.ToText());
     folder.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
     expectTheShippedStart();
+}
+
+// A release whose form is 60 MB of "[" is a small download with the right hashes; parsed whole, it takes gigabytes.
+TEST_F(UpdateTest, AReleasedFormNestedWithoutEndIsUnreadableAndTheGameGoesOnInLittleMemory) {
+    PublishAsIs(1, {{"Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab", std::string(60 << 20, '[')}});
+    folder.Write("config.json", Config(server.Url()));
+    folder.Write("settings.json", R"({"Agreement": true})");
+    ChildProcess child({"prlimit", "--as=2000000000", ChildProcess::Built("orbek-playtest"), "--data-dir",
+                        folder.Path(), "--config", folder / "config.json"});
+    const auto lastState = [&] {
+        std::istringstream lines(child.Output());
+        nlohmann::json state;
+        for (std::string line; std::getline(lines, line);)
+            if (auto answer = nlohmann::json::parse(line, nullptr, false); answer.contains("procedure"))
+                state = std::move(answer);
+        return state;
+    };
+    ASSERT_TRUE(
+        Eventually([&] { return child.Send("wait 1\nstate\n") && lastState()["procedure"] == "ProcedureLevel"; },
+                   std::chrono::seconds(30)))
+        << child.Errors();
+    child.Send("wait 3\nstate\n");
+    EXPECT_EQ(child.Finish(), 0);
+    const std::vector<int> forms = lastState()["forms"];
+    EXPECT_THAT(forms, testing::Contains(102));
+    EXPECT_THAT(forms, testing::Not(testing::Contains(104)));
+    EXPECT_THAT(child.Errors(),
+                HasSubstr("Can not open UI form 'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab': "
+                          "'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' is longer than"));
 }
 
 TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {

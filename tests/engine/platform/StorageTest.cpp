@@ -27,6 +27,16 @@ TEST_F(StorageTest, ReplacingKeepsTheOldFileUnderItsSecondName) {
     EXPECT_EQ(Files::Read(folder / "previous"), "one");
 }
 
+TEST_F(StorageTest, AReadUpToALimitTakesAFileOfThatLengthWholeAndALongerOneOnlyAByteFurther) {
+    const std::string bytes(200'000, 'x');
+    folder.Write("file", bytes);
+    EXPECT_EQ(Files::ReadUpTo(folder / "file", 200'000), bytes);
+    EXPECT_EQ(Files::ReadUpTo(folder / "file", 70'000), bytes.substr(0, 70'001));
+    EXPECT_EQ(Files::ReadUpTo(folder / "file", 0), "x");
+    EXPECT_EQ(Files::ReadUpTo(folder / "missing", 10), std::nullopt);
+    EXPECT_EQ(Files::ReadUpTo(folder.Path(), 10), std::nullopt);
+}
+
 TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
     folder.Write("save", "old");
     fs::create_symlink("/dev/full", folder / "save.tmp");
