@@ -1,3 +1,4 @@
+#include "core/assets/LoadCaches.h"
 #include "core/startup/UIUpdateResourceForm.h"
 #include "data/managers/DataUnit.h"
 #include "engine/platform/Assets.h"
@@ -480,7 +481,7 @@ TEST_F(UpdateTest, WithoutTheStartupGroupBuildInfoOrAKnownPlatformTheStartWaits)
 
 struct DamagedFile {
     const char* name;
-    /// Below "Assets/GameMain/Res/".
+    /// Below "Assets/GameMain/".
     const char* asset;
     std::function<std::string(const std::string& shipped)> damage;
     /// A sprite that must still show the shipped picture; none for a font.
@@ -543,7 +544,7 @@ protected:
 // An update can not take away what the game shipped with: the one before its check fetches a fix.
 TEST_P(DamagedReleaseTest, IsLoggedOnceAndTheShippedCopyIsDrawnInItsPlace) {
     const DamagedFile& damaged = GetParam();
-    const std::string asset = std::string("Assets/GameMain/Res/") + damaged.asset;
+    const std::string asset = std::string("Assets/GameMain/") + damaged.asset;
     baked.Write(asset, damaged.damage(Shipped(asset.c_str())));
     Publish(1, 55);
     ASSERT_TRUE(Update());
@@ -551,13 +552,16 @@ TEST_P(DamagedReleaseTest, IsLoggedOnceAndTheShippedCopyIsDrawnInItsPlace) {
     log.lines.clear();
     log.warnings.clear();
 
-    Launch({.config = Config(server.Url())});
+    Launch({.config = Config(server.Url()), .audioOutput = AudioOutput::Loopback});
     game->Wait(0.2);
     game->Shot(folder / "loading.png");
     ASSERT_TRUE(Finish());
     WaitForMainScreen();
     game->Shot(folder / "main.png");
     ExpectEveryTextFits();
+    Tap("UIBattlePrepareForm/battle_btn");
+    Wait(1);
+    game->Shot(folder / "battle.png");
     if (damaged.sprite)
         ExpectTheShippedPicture(damaged.sprite);
     const std::string file = std::filesystem::path(asset).filename().string();
@@ -567,40 +571,75 @@ TEST_P(DamagedReleaseTest, IsLoggedOnceAndTheShippedCopyIsDrawnInItsPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Release, DamagedReleaseTest,
     testing::Values(
-        DamagedFile{"EmptyPage", "Atlas/Widgets-0.png", [](const std::string&) { return ""; },
+        DamagedFile{"EmptyPage", "Res/Atlas/Widgets-0.png", [](const std::string&) { return ""; },
                     "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
-        DamagedFile{"TinyPage", "Atlas/Fighters-0.png", [](const std::string&) { return Blank1x1Png(); },
+        DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png", [](const std::string&) { return Blank1x1Png(); },
                     "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
-        DamagedFile{"HugePage", "Atlas/Loading-0.png",
+        DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
                     [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
                     "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
-        DamagedFile{"HugeIndex", "Atlas/Widgets.spriteatlas",
+        DamagedFile{"HugeIndex", "Res/Atlas/Widgets.spriteatlas",
                     WithEdited("page",
                                [](nlohmann::json& page) {
                                    page["size"] = {100000, 100000};
                                }),
                     "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
-        DamagedFile{"SpriteOffThePage", "Atlas/Widgets.spriteatlas",
+        DamagedFile{"SpriteOffThePage", "Res/Atlas/Widgets.spriteatlas",
                     WithEdited("back",
                                [](nlohmann::json& sprite) {
                                    sprite["rect"] = {1500, 1500, 128, 128};
                                }),
                     "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back"},
-        DamagedFile{"EmptyFont", "Fonts/LeagueSpartan-ExtraBold.otf", [](const std::string&) { return ""; }},
-        DamagedFile{"RandomFont", "Fonts/LeagueSpartan-ExtraBold.otf",
+        DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas", [](const std::string&) { return "{"; },
+                    "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
+        DamagedFile{"EmptyFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf", [](const std::string&) { return ""; }},
+        DamagedFile{"RandomFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
                     [](const std::string& shipped) {
                         std::string noise(shipped.size(), 0);
                         for (std::size_t byte = 0; byte < noise.size(); ++byte)
                             noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
                         return noise;
                     }},
-        DamagedFile{"HalfAFont", "Fonts/LeagueSpartan-ExtraBold.otf",
+        DamagedFile{"HalfAFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
                     [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
-        DamagedFile{"FaceMissing", "Fonts/MontserratAlternates-Black-11 SDF.asset", WithField("face", "Missing.otf")},
-        DamagedFile{"HugeFont", "Fonts/MontserratAlternates-Black-11 SDF.asset", WithField("scale", 1e9)},
-        DamagedFile{"HugeOutline", "Fonts/MontserratAlternates-Black-11 NewOutline.mat",
-                    WithField("outlineWidth", 1e9)}),
+        DamagedFile{"FaceMissing", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                    WithField("face", "Missing.otf")},
+        DamagedFile{"HugeFont", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset", WithField("scale", 1e9)},
+        DamagedFile{"HugeOutline", "Res/Fonts/MontserratAlternates-Black-11 NewOutline.mat",
+                    WithField("outlineWidth", 1e9)},
+        DamagedFile{"EmptySound", "Sounds/WarDrum.ogg", [](const std::string&) { return ""; }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(UpdateTest, WhatTheShippedFilesLackTooIsLeftOutAndTheStartGoesOn) {
+    TempDirectory shipped;
+    fs::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets", fs::copy_options::recursive);
+    const std::map<std::string, std::string> damaged = {{"Assets/GameMain/Res/Atlas/Widgets-0.png", ""},
+                                                        {"Assets/GameMain/Res/Atlas/Shop.spriteatlas", "{"},
+                                                        {"Assets/GameMain/Res/Fonts/LeagueSpartan-ExtraBold.otf", ""}};
+    for (const auto& [asset, bytes] : damaged) {
+        fs::remove(shipped / asset);
+        baked.Write(asset, bytes);
+    }
+    Publish(1, 55);
+    const GameSetup setup{.config = Config(server.Url()), .assetRoot = shipped.Path()};
+    Launch(setup);
+    ASSERT_TRUE(Finish());
+    game.reset();
+    for (std::vector<std::string>* lines : {&log.lines, &log.warnings, &log.errors})
+        lines->clear();
+
+    Launch(setup);
+    ASSERT_TRUE(Finish());
+    WaitForMainScreen();
+    game->Shot(folder / "main.png");
+    EXPECT_THAT(log.warnings,
+                testing::UnorderedElementsAre(HasSubstr("Widgets.spriteatlas"), HasSubstr("Shop.spriteatlas"),
+                                              HasSubstr("MontserratAlternates-Black-11 SDF.asset")));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::UnorderedElementsAre(HasSubstr("Widgets-0.png"), HasSubstr("Shop.spriteatlas"),
+                                              HasSubstr("LeagueSpartan-ExtraBold.otf")));
+    EXPECT_EQ(SpriteLoadManage::Sprite("Shop", "shop_gems"), nullptr);
+}
 
 } // namespace
 } // namespace Orbek
