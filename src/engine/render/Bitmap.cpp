@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/base/BigEndian.h"
 #include "engine/platform/Sdl.h"
 
 #include <SDL_image.h>
@@ -36,14 +37,8 @@ std::optional<glm::ivec2> Bitmap::PngSize(std::string_view bytes) {
     constexpr std::string_view Start("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
     if (bytes.size() < Start.size() + 8 || !bytes.starts_with(Start))
         return std::nullopt;
-    const auto number = [&](std::size_t offset) {
-        std::uint32_t value = 0;
-        for (std::size_t byte = 0; byte < 4; ++byte)
-            value = value << 8 | static_cast<std::uint8_t>(bytes[offset + byte]);
-        return value;
-    };
-    const std::uint32_t width = number(16);
-    const std::uint32_t height = number(20);
+    const std::uint32_t width = BigEndian(bytes, 16, 4);
+    const std::uint32_t height = BigEndian(bytes, 20, 4);
     if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
         return std::nullopt;
     return glm::ivec2(width, height);

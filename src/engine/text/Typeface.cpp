@@ -1,5 +1,6 @@
 #include "engine/text/Typeface.h"
 
+#include "engine/base/BigEndian.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
@@ -17,13 +18,6 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
-
-std::uint32_t BigEndian(std::string_view bytes, std::size_t offset, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t byte = 0; byte < size; ++byte)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[offset + byte]);
-    return value;
-}
 
 /// Whether the first face's tables lie within the file. stb_truetype reads them without looking, so a file cut short
 /// must not reach it.
