@@ -1,3 +1,6 @@
+#include "engine/platform/Version.h"
+#include "framework/releases/PackedFile.h"
+#include "framework/releases/VersionList.h"
 #include "support/ChildProcess.h"
 #include "support/GameTest.h"
 
@@ -6,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <thread>
 
 namespace Orbek {
 namespace {
@@ -22,12 +26,20 @@ protected:
         Tap(path);
     }
 
-    void OpenWindow() {
+    void OpenWindow(const std::vector<std::string>& options = {}) {
         ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
         display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
-        program.emplace(std::vector<std::string>{"env", display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                                 ChildProcess::Built("orbek"), "--data-dir", home.Path(), "--size",
-                                                 fmt::format("{}x{}", WindowSize.x, WindowSize.y)});
+        std::vector<std::string> command{"env",
+                                         display,
+                                         "SDL_VIDEODRIVER=x11",
+                                         "ALSOFT_DRIVERS=null",
+                                         ChildProcess::Built("orbek"),
+                                         "--data-dir",
+                                         home.Path(),
+                                         "--size",
+                                         fmt::format("{}x{}", WindowSize.x, WindowSize.y)};
+        command.insert(command.end(), options.begin(), options.end());
+        program.emplace(command);
     }
 
     void Click(const std::string& path) const {
@@ -91,6 +103,28 @@ TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
     ASSERT_TRUE(Eventually([&] { return HasReported("EnterGame", "actions.jsonl"); }));
     EXPECT_EQ(program->Stop(SIGINT), 0);
     EXPECT_EQ(Saved()["totalPlayNum"], 2);
+}
+
+// The loading screen is drawn before the update check, which is the only way to a fixed release.
+TEST_F(DesktopTest, AnInstalledReleaseWithADamagedPictureStartsOnTheShippedOne) {
+    constexpr auto Page = "Assets/GameMain/Res/Atlas/Loading-0.png";
+    const PackedFile damaged = Pack("").file;
+    const VersionList release{1, {{Page, "", {"0"}, damaged}}};
+    home.Write("resources/files/" + damaged.PlainName(), "");
+    home.Write("resources/latest.json", release.ToText());
+    home.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
+    const auto config = home.Write(
+        "config.json", R"({"resourceMode": "updatable", "CheckVersionUrl": "http://nothing.localhost:9/{0}"})");
+
+    OpenWindow({"--config", config.string()});
+    ASSERT_TRUE(Eventually([&] {
+        const std::string errors = program->Errors();
+        return errors.find("Check version failure") != errors.npos || errors.find("Unhandled") != errors.npos;
+    }));
+    // Long enough for the page to be decoded and drawn.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(program->Stop(SIGTERM), 0) << program->Errors();
+    EXPECT_THAT(program->Errors(), testing::HasSubstr("Loading.spriteatlas' of the update can not be used"));
 }
 
 } // namespace

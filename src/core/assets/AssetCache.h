@@ -16,18 +16,24 @@ public:
 
     explicit AssetCache(PathOf pathTemplate) : pathOf(pathTemplate) {}
 
-    /// Throws when the name has been requested before. A failure is logged, and the cache is then never ready.
+    /// Throws when the name has been requested before. An asset that fails to load is logged and left out, so that the
+    /// start goes on without it.
     void Load(std::string_view name, std::function<void(const Asset&)> callback) {
-        if (!assets.emplace(name, nullptr).second) {
+        if (!assets.emplace(name, Entry{}).second) {
             throw FrameworkException("'{0}' has been requested already.", pathOf(name));
         }
         auto keep = [this, key = std::string(name), callback = std::move(callback)](std::shared_ptr<Asset> asset) {
-            assets[key] = asset;
+            assets[key] = {true, asset};
             if (callback) {
                 callback(*asset);
             }
         };
-        GameEntry::Resource().LoadAsset<Asset>(pathOf(name), std::move(keep));
+        auto leaveOut = [this, key = std::string(name),
+                         log = ResourceManager::LogFailureOf(pathOf(name))](const std::string& errorMessage) {
+            log(errorMessage);
+            assets[key].answered = true;
+        };
+        GameEntry::Resource().LoadAsset<Asset>(pathOf(name), std::move(keep), std::move(leaveOut));
     }
 
     void Unload(std::string_view name) {
@@ -39,20 +45,25 @@ public:
 
     /// Every request has been answered; also true without any.
     bool IsReady() const {
-        return std::ranges::all_of(assets, [](const auto& entry) { return entry.second != nullptr; });
+        return std::ranges::all_of(assets, [](const auto& entry) { return entry.second.answered; });
     }
 
     const Asset* Find(std::string_view name) const {
         const auto found = assets.find(name);
-        return found == assets.end() ? nullptr : found->second.get();
+        return found == assets.end() ? nullptr : found->second.asset.get();
     }
 
     void Clear() { assets.clear(); }
 
 private:
+    struct Entry {
+        bool answered = false;
+        /// Null until the asset has arrived, and for good when it could not be loaded.
+        std::shared_ptr<Asset> asset;
+    };
+
     PathOf pathOf;
-    /// Null from the request until the asset has arrived.
-    std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets;
+    std::map<std::string, Entry, std::less<>> assets;
 };
 
 } // namespace Orbek

@@ -16,10 +16,12 @@ std::runtime_error Unreadable(std::string_view assetPath) {
 } // namespace
 
 std::filesystem::path Assets::Locate(std::string_view assetPath) {
-    const Assets& assets = Get();
-    if (assets.overlay) {
-        if (auto newer = assets.overlay(assetPath))
+    Assets& assets = Get();
+    if (assets.overlay && !assets.shippedOnly) {
+        if (auto newer = assets.overlay(assetPath)) {
+            ++assets.newerFound;
             return *newer;
+        }
     }
     return assets.root / assetPath;
 }
@@ -52,7 +54,28 @@ std::shared_ptr<void> Assets::Cached(const std::string& assetPath, std::type_ind
     std::pair key(assetPath, type);
     if (const auto entry = cache.find(key); entry != cache.end())
         return entry->second;
-    return cache.emplace(std::move(key), make(assetPath)).first->second;
+    return cache.emplace(std::move(key), MadeOrShipped(assetPath, make)).first->second;
+}
+
+std::shared_ptr<void> Assets::MadeOrShipped(const std::string& assetPath, Maker make) {
+    const int newerBefore = newerFound;
+    try {
+        return make(assetPath);
+    } catch (const std::exception& error) {
+        if (newerFound == newerBefore)
+            throw;
+        Log::Warning("Asset '{0}' of the update can not be used; the shipped one takes its place: {1}.", assetPath,
+                     error.what());
+    }
+    shippedOnly = true;
+    try {
+        auto shipped = make(assetPath);
+        shippedOnly = false;
+        return shipped;
+    } catch (...) {
+        shippedOnly = false;
+        throw;
+    }
 }
 
 void Assets::ReportFailure(const std::string& assetPath, const std::exception& error) {

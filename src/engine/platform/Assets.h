@@ -21,7 +21,9 @@ struct JsonLimits;
 /// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
 ///
 /// An asset type `T` has `static std::shared_ptr<T> Load(const std::string& assetPath)`, which throws when it cannot
-/// make one. Each asset is loaded once and shared.
+/// make one. Each asset is loaded once and shared. When a newer file that it reads can not be used, it is made from the
+/// shipped files instead, so that no update can take away what the game shipped with. An asset whose files are read
+/// only when it is first drawn must try those from an update while it loads.
 class Assets : public Service<Assets> {
 public:
     /// Finds a newer file that stands in for a shipped one.
@@ -41,6 +43,8 @@ public:
     void SetOverlay(Overlay newer) { overlay = std::move(newer); }
 
     static std::filesystem::path Locate(std::string_view assetPath);
+    /// Whether a newer file stands in for the shipped one.
+    static bool IsReplaced(std::string_view assetPath) { return Locate(assetPath) != Get().root / assetPath; }
     /// Throws when the file cannot be read.
     static std::string ReadBytes(std::string_view assetPath);
     /// Throws when the file cannot be read or is longer than `maxBytes`.
@@ -85,11 +89,16 @@ private:
         return T::Load(assetPath);
     }
     std::shared_ptr<void> Cached(const std::string& assetPath, std::type_index type, Maker make);
+    std::shared_ptr<void> MadeOrShipped(const std::string& assetPath, Maker make);
     static void ReportFailure(const std::string& assetPath, const std::exception& error);
 
     std::filesystem::path root;
     Rule alwaysShipped;
     Overlay overlay;
+    /// While an asset is made again from the shipped files.
+    bool shippedOnly = false;
+    /// How many times a newer file has been found.
+    int newerFound = 0;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
     std::vector<std::shared_ptr<void>> pinned;
 };

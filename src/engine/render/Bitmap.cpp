@@ -1,10 +1,12 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/base/BigEndian.h"
 #include "engine/platform/Sdl.h"
 
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Orbek {
 
@@ -28,6 +30,18 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, bitmap.Pitch());
     return bitmap;
+}
+
+std::optional<glm::ivec2> Bitmap::PngSize(std::string_view bytes) {
+    // The signature, then the header chunk's length and name, then its width and height.
+    constexpr std::string_view Start("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    if (bytes.size() < Start.size() + 8 || !bytes.starts_with(Start))
+        return std::nullopt;
+    const std::uint32_t width = BigEndian(bytes, 16, 4);
+    const std::uint32_t height = BigEndian(bytes, 20, 4);
+    if (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return glm::ivec2(width, height);
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -33,6 +33,8 @@ struct Bitmap {
 
     /// Nothing when the bytes are not a picture.
     static std::optional<Bitmap> DecodePng(std::string_view bytes);
+    /// The size that a PNG announces, found without decoding it; nothing when the bytes do not begin as one.
+    static std::optional<glm::ivec2> PngSize(std::string_view bytes);
     /// Throws `std::runtime_error` when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,8 +17,8 @@ Bitmap Desaturated(Bitmap bitmap) {
 
 } // namespace
 
-Texture::Texture(std::filesystem::path path, int columns, int rows)
-    : file(std::move(path)), width(columns), height(rows) {}
+Texture::Texture(std::filesystem::path path, std::string asset, int columns, int rows)
+    : file(std::move(path)), assetPath(std::move(asset)), width(columns), height(rows) {}
 
 Texture::Texture(Bitmap bitmap)
     : width(bitmap.width), height(bitmap.height), written(true), pixels(std::move(bitmap)) {}
@@ -42,17 +43,33 @@ void Texture::Write(const Bitmap& patch, int left, int top) {
 
 const Texture& Texture::Gray() const {
     if (!gray) {
-        gray = std::make_unique<Texture>(file, width, height);
+        gray = std::make_unique<Texture>(file, assetPath, width, height);
         gray->grayOf = this;
     }
     return *gray;
 }
 
 Bitmap Texture::Decode() const {
-    std::optional<Bitmap> bitmap = Bitmap::DecodePng(Files::Read(file).value_or(""));
+    const std::string bytes = Files::Read(file).value_or("");
+    // Asked first, since a picture that claims to be huge would take all the memory while it is decoded.
+    std::optional<Bitmap> bitmap;
+    if (Bitmap::PngSize(bytes) == glm::ivec2(width, height))
+        bitmap = Bitmap::DecodePng(bytes);
     if (!bitmap || bitmap->width != width || bitmap->height != height)
-        throw std::runtime_error("'" + file.string() + "' is not the picture that its atlas describes");
+        throw std::runtime_error("'" + assetPath + "' is not the picture that its atlas describes");
     return std::move(*bitmap);
+}
+
+Bitmap Texture::DecodeOrBlank() const {
+    if (!broken) {
+        try {
+            return Decode();
+        } catch (const std::exception& error) {
+            broken = true;
+            Log::Error("Can not draw a picture: {0}.", error.what());
+        }
+    }
+    return Bitmap(width, height);
 }
 
 Bitmap& Texture::Pixels() const {
@@ -62,7 +79,7 @@ Bitmap& Texture::Pixels() const {
         pixels = Desaturated(grayOf->Pixels());
         grayOf->ReleasePixels();
     } else {
-        pixels = Decode();
+        pixels = DecodeOrBlank();
     }
     return pixels;
 }

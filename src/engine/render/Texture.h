@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Orbek {
 
@@ -12,13 +13,15 @@ namespace Orbek {
 class Texture {
 public:
     /// A PNG whose size is known from its index. By file, not by asset path: an update that arrives before the first
-    /// draw must not pair the old index with the new picture.
-    Texture(std::filesystem::path file, int width, int height);
+    /// draw must not pair the old index with the new picture. The asset path is what messages name.
+    Texture(std::filesystem::path file, std::string assetPath, int width, int height);
     /// A writable texture.
     explicit Texture(Bitmap pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Empty for a writable texture.
+    const std::string& AssetPath() const { return assetPath; }
     int Width() const { return width; }
     int Height() const { return height; }
 
@@ -31,12 +34,17 @@ public:
     /// The same picture without colour, as it is when first drawn.
     const Texture& Gray() const;
 
+    /// Decodes the file, which is costly, only to throw when it is not the picture described.
+    void Verify() const { Decode(); }
+
 private:
     friend class Renderer;
     friend class TexturePreloader;
 
-    /// Reads nothing that changes, so any thread may call it.
+    /// Reads nothing that changes, so any thread may call it. Throws when the file is not the picture described.
     Bitmap Decode() const;
+    /// A picture that can not be decoded is left out, and said so once.
+    Bitmap DecodeOrBlank() const;
     /// The pixels, decoded if need be.
     Bitmap& Pixels() const;
     /// Frees the pixels if they can be decoded again.
@@ -44,9 +52,11 @@ private:
     void MarkRowsChanged(int top, int count);
 
     std::filesystem::path file;
+    std::string assetPath;
     int width;
     int height;
     bool written = false;
+    mutable bool broken = false;
     const Texture* grayOf = nullptr;
     mutable Bitmap pixels;
     mutable std::unique_ptr<Texture> gray;

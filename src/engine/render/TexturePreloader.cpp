@@ -11,10 +11,15 @@ void TexturePreloader::Advance(Renderer& renderer) {
             return;
         const Texture& texture = *waiting.front();
         waiting.pop_front();
-        Bitmap pixels = decoding.get();
+        std::optional<Bitmap> pixels;
+        try {
+            pixels = decoding.get();
+        } catch (const std::exception&) {
+            // Its first draw tells of it.
+        }
         // It may have been drawn, or written to, in the meantime.
-        if (!renderer.Holds(texture) && !texture.written) {
-            texture.pixels = std::move(pixels);
+        if (pixels && !renderer.Holds(texture) && !texture.written) {
+            texture.pixels = std::move(*pixels);
             renderer.Upload(texture);
         }
     }

@@ -5,6 +5,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Typeface.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 namespace Orbek {
@@ -14,20 +15,36 @@ constexpr char32_t LastLatin = 0x24F;
 // Fonts and their materials are described by a few plain keys.
 constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
 
+/// A length that the descriptor may leave out. The bounds lie far beyond what any look needs, and keep the glyphs small
+/// enough to draw.
+float Bounded(const nlohmann::json& descriptor, const char* key, float unset, float low, float high) {
+    const float value = descriptor.value(key, unset);
+    if (!(value >= low && value <= high))
+        throw std::runtime_error(fmt::format("its {0} is out of bounds", key));
+    return value;
+}
+
 Typeface::Settings ReadFace(const nlohmann::json& descriptor, std::string_view assetPath) {
     const std::string file = descriptor.at("face");
     const std::string centerOn = descriptor.value("centerOn", "H");
     std::string_view letters = centerOn;
-    return {.assetPath = std::filesystem::path(assetPath).replace_filename(file).string(),
-            .scale = descriptor.value("scale", 1.0f),
-            .embolden = descriptor.value("embolden", 0.0f),
-            .centerOn = letters.empty() ? U'H' : TakeCharacter(letters)};
+    Typeface::Settings settings{.assetPath = std::filesystem::path(assetPath).replace_filename(file).string(),
+                                .scale = Bounded(descriptor, "scale", 1, 0.01f, 4),
+                                .embolden = Bounded(descriptor, "embolden", 0, 0, 0.25f),
+                                .centerOn = letters.empty() ? U'H' : TakeCharacter(letters)};
+    settings.file = Assets::Locate(settings.assetPath);
+    return settings;
 }
 
 } // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
-    return Assets::Pin(std::make_shared<Font>(Assets::ReadJson(assetPath, Limits), assetPath));
+    const bool fromUpdate = Assets::IsReplaced(assetPath);
+    auto font = std::make_shared<Font>(Assets::ReadJson(assetPath, Limits), assetPath);
+    // Only the shipped faces are trusted to be fonts until a text needs them.
+    if (fromUpdate || Assets::IsReplaced(font->face->AssetPath()))
+        font->face->Verify();
+    return Assets::Pin(std::move(font));
 }
 
 Font::Font(const nlohmann::json& descriptor, std::string_view assetPath)
@@ -50,7 +67,7 @@ Font::Glyph Font::Find(char32_t character) const {
 // Loaded on first use, because the fonts fall back on each other.
 const Font* Font::Fallback() const {
     if (!fallback && !fallbackPath.empty())
-        fallback = Assets::Require<Font>(fallbackPath).get();
+        fallback = Assets::Load<Font>(std::exchange(fallbackPath, {})).get();
     return fallback;
 }
 
@@ -62,8 +79,8 @@ std::shared_ptr<FontMaterial> FontMaterial::Load(const std::string& assetPath) {
     return Assets::Pin(
         std::make_shared<FontMaterial>(FontMaterial{.name = descriptor.at("name"),
                                                     .font = Assets::Require<Font>(descriptor.at("font")).get(),
-                                                    .outlineWidth = descriptor.value("outlineWidth", 0.0f),
-                                                    .outlineDrop = descriptor.value("outlineDrop", 0.0f),
+                                                    .outlineWidth = Bounded(descriptor, "outlineWidth", 0, 0, 0.5f),
+                                                    .outlineDrop = Bounded(descriptor, "outlineDrop", 0, -0.5f, 0.5f),
                                                     .outlineColor = *outlineColor,
                                                     .faceFloor = descriptor.value("faceFloor", 0.0f)}));
 }

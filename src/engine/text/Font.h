@@ -34,7 +34,8 @@ private:
     const Font* Fallback() const;
 
     std::string name;
-    std::string fallbackPath;
+    /// Emptied once the fallback has been tried.
+    mutable std::string fallbackPath;
     /// Keeps numbers and Latin words the same in every language.
     bool latinFromFallback;
     std::unique_ptr<Typeface> face;

@@ -2,7 +2,9 @@
 
 #include "engine/text/Typeface.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace Orbek {
 namespace {
@@ -46,6 +48,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
 GlyphAtlas::Entry GlyphAtlas::Add(const Key& key) {
     GlyphMask mask = key.face->Rasterize(key.glyph, key.size, key.shift);
     if (mask.coverage.empty())
+        return {};
+    // A text set absurdly large is left out rather than written past the page.
+    const float reach = key.outline > 0 ? std::ceil(key.outline) : 0;
+    if (!(static_cast<float>(std::max(mask.width, mask.height)) + 2 * reach + 2 <= PageSize))
         return {};
     if (key.outline > 0)
         mask = mask.Stroked(key.outline);

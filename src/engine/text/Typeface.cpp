@@ -1,9 +1,12 @@
 #include "engine/text/Typeface.h"
 
-#include "engine/platform/Assets.h"
+#include "engine/base/BigEndian.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ft2build.h>
 #include <stb/stb_truetype.h>
 #include <stdexcept>
@@ -15,6 +18,29 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
+
+/// Whether the first face's tables lie within the file. stb_truetype reads them without looking, so a file cut short
+/// must not reach it.
+bool TablesFit(std::string_view bytes) {
+    std::size_t face = 0;
+    if (bytes.starts_with("ttcf")) {
+        if (bytes.size() < 16)
+            return false;
+        face = BigEndian(bytes, 12, 4);
+    }
+    if (face > bytes.size() || bytes.size() - face < 12)
+        return false;
+    const std::size_t tables = BigEndian(bytes, face + 4, 2);
+    if ((bytes.size() - face - 12) / 16 < tables)
+        return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t record = face + 12 + table * 16;
+        const std::uint64_t end = std::uint64_t{BigEndian(bytes, record + 8, 4)} + BigEndian(bytes, record + 12, 4);
+        if (end > bytes.size())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -37,48 +63,72 @@ Typeface::Typeface(Settings faceSettings) : settings(std::move(faceSettings)) {}
 
 Typeface::~Typeface() = default;
 
-Typeface::File& Typeface::Open() const {
-    if (file)
-        return *file;
-
+std::unique_ptr<Typeface::File> Typeface::Opened(const Settings& settings) {
     auto opened = std::make_unique<File>();
-    opened->bytes = Assets::ReadBytes(settings.assetPath);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(opened->bytes.data());
+    auto bytes = Files::Read(settings.file);
+    if (!bytes)
+        throw std::runtime_error("'" + settings.assetPath + "' is missing or unreadable");
+    opened->bytes = std::move(*bytes);
+    const auto* data = reinterpret_cast<const unsigned char*>(opened->bytes.data());
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     opened->library.reset(library);
-    if (FT_New_Memory_Face(library, bytes, std::ssize(opened->bytes), 0, &opened->face) != 0 ||
-        !stbtt_InitFont(&opened->metrics, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
+    if (FT_New_Memory_Face(library, data, std::ssize(opened->bytes), 0, &opened->face) != 0 ||
+        opened->face->units_per_EM == 0 || !TablesFit(opened->bytes) ||
+        !stbtt_InitFont(&opened->metrics, data, stbtt_GetFontOffsetForIndex(data, 0)))
         throw std::runtime_error("'" + settings.assetPath + "' is not a font");
     opened->unit = settings.scale / opened->face->units_per_EM;
 
     FT_Load_Char(opened->face, settings.centerOn, FT_LOAD_NO_SCALE);
     const FT_Glyph_Metrics& centered = opened->face->glyph->metrics;
     opened->middle = static_cast<float>(centered.horiBearingY) - static_cast<float>(centered.height) / 2;
+    return opened;
+}
 
-    file = std::move(opened);
-    return *file;
+void Typeface::Verify() const {
+    if (!file)
+        file = Opened(settings);
+}
+
+const Typeface::File* Typeface::Open() const {
+    if (!file && !broken) {
+        try {
+            file = Opened(settings);
+        } catch (const std::exception& error) {
+            broken = true;
+            Log::Error("Can not draw the text of a font: {0}.", error.what());
+        }
+    }
+    return file.get();
 }
 
 unsigned Typeface::IndexOf(char32_t character) const {
-    return FT_Get_Char_Index(Open().face, character);
+    const File* font = Open();
+    return font ? FT_Get_Char_Index(font->face, character) : 0;
 }
 
 float Typeface::Advance(unsigned glyph) const {
-    const File& font = Open();
+    const File* font = Open();
+    if (!font)
+        return 0;
     int advance = 0;
-    stbtt_GetGlyphHMetrics(&font.metrics, static_cast<int>(glyph), &advance, nullptr);
-    return static_cast<float>(advance) * font.unit + settings.embolden;
+    stbtt_GetGlyphHMetrics(&font->metrics, static_cast<int>(glyph), &advance, nullptr);
+    return static_cast<float>(advance) * font->unit + settings.embolden;
 }
 
 float Typeface::Kerning(unsigned left, unsigned right) const {
-    const File& font = Open();
-    const int units = stbtt_GetGlyphKernAdvance(&font.metrics, static_cast<int>(left), static_cast<int>(right));
-    return static_cast<float>(units) * font.unit;
+    const File* font = Open();
+    if (!font)
+        return 0;
+    const int units = stbtt_GetGlyphKernAdvance(&font->metrics, static_cast<int>(left), static_cast<int>(right));
+    return static_cast<float>(units) * font->unit;
 }
 
 GlyphMask Typeface::Rasterize(unsigned glyph, float pixelSize, float shift) const {
-    const File& font = Open();
+    const File* opened = Open();
+    if (!opened)
+        return {};
+    const File& font = *opened;
     const FT_GlyphSlot slot = font.face->glyph;
     FT_Set_Char_Size(font.face, 0, std::lround(pixelSize * settings.scale * Subpixels), 0, 0);
     if (FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)

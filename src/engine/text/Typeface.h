@@ -2,6 +2,7 @@
 
 #include "engine/text/GlyphMask.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,9 @@ class Typeface {
 public:
     struct Settings {
         std::string assetPath;
+        /// Where the face lies. Found when the font is loaded, so that an update that arrives before the first text
+        /// does not pair the font's old settings with a new face.
+        std::filesystem::path file{};
         /// Evens out faces that fill their em differently.
         float scale = 1;
         /// Thickens every stem by this much.
@@ -24,7 +28,11 @@ public:
     explicit Typeface(Settings settings);
     ~Typeface();
 
-    /// 0 when the face lacks the character.
+    const std::string& AssetPath() const { return settings.assetPath; }
+    /// Reads the file now, and throws when it is missing or is not a font.
+    void Verify() const;
+
+    /// 0 when the face lacks the character, and for every character when the file can not be read.
     unsigned IndexOf(char32_t character) const;
     float Advance(unsigned glyph) const;
     /// What to add to the advance of `left` when `right` follows it.
@@ -36,10 +44,13 @@ private:
     struct File;
 
     /// Throws when the file is missing or is not a font.
-    File& Open() const;
+    static std::unique_ptr<File> Opened(const Settings& settings);
+    /// Null when the file can not be read, which is said once.
+    const File* Open() const;
 
     Settings settings;
     mutable std::unique_ptr<File> file;
+    mutable bool broken = false;
 };
 
 } // namespace Orbek

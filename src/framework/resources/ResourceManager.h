@@ -69,6 +69,9 @@ public:
     /// Queues any kind of load; it fails by throwing.
     void Request(std::function<void()> load, FailureCallback onFailure, AssetReading reading = {});
 
+    /// Logs the failure as an error.
+    static FailureCallback LogFailureOf(std::string assetName);
+
     /// How many loads have failed since the start.
     int FailureCount() const { return failureCount; }
 
@@ -83,7 +86,6 @@ private:
         AssetReading reading;
     };
 
-    static FailureCallback LogFailureOf(std::string assetName);
     void ReadByPriority() const;
 
     ResourceMode mode;

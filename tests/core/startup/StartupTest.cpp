@@ -125,7 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
                          testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Can not load data table"},
                                          Damage{"/AssetsPath.bytes", "", "Can not find assetId"},
                                          Damage{"/DefaultConfig.txt", "?", "Can not load config"},
-                                         Damage{"/Shop.spriteatlas", "{", "Can not load asset"},
                                          Damage{"/Game.scene", "{", "Load scene"}),
                          [](const auto& test) { return std::filesystem::path(test.param.asset).stem().string(); });
 

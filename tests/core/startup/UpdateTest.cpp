@@ -1,7 +1,9 @@
+#include "core/assets/LoadCaches.h"
 #include "core/startup/UIUpdateResourceForm.h"
 #include "data/managers/DataUnit.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Version.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Slider.h"
@@ -505,6 +507,168 @@ TEST_F(UpdateTest, WithoutTheStartupGroupBuildInfoOrAKnownPlatformTheStartWaits)
     });
     EXPECT_FALSE(Finish());
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("Can not check the version without build info."));
+}
+
+struct DamagedFile {
+    const char* name;
+    /// Below "Assets/GameMain/".
+    const char* asset;
+    std::function<std::string(const std::string& shipped)> damage;
+    /// A sprite that must still show the shipped picture; none for a font.
+    const char* sprite = nullptr;
+
+    friend void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
+};
+
+std::string Blank1x1Png() {
+    TempDirectory folder;
+    Bitmap(1, 1).SavePng(folder / "blank.png");
+    return Files::Read(folder / "blank.png").value();
+}
+
+/// A PNG that claims to be `side` pixels square.
+std::string PngOfSide(const std::string& png, std::uint32_t side) {
+    std::string claimed = png;
+    for (const std::size_t field : {16, 20})
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            claimed[field + byte] = static_cast<char>(side >> (24 - 8 * byte));
+    return claimed;
+}
+
+/// The index with its first page, or the sprite of that name, changed by `edit`.
+auto WithEdited(const char* part, std::function<void(nlohmann::json&)> edit) {
+    return [part, edit](const std::string& shipped) {
+        auto index = nlohmann::json::parse(shipped);
+        edit(std::string_view(part) == "page" ? index["pages"][0] : index["sprites"][part]);
+        return index.dump();
+    };
+}
+
+auto WithField(const char* key, nlohmann::json value) {
+    return [key, value](const std::string& shipped) {
+        auto descriptor = nlohmann::json::parse(shipped);
+        descriptor[key] = value;
+        return descriptor.dump();
+    };
+}
+
+class DamagedReleaseTest : public UpdateTest, public testing::WithParamInterface<DamagedFile> {
+protected:
+    /// The shipped picture at the sprite's centre.
+    static void ExpectTheShippedPicture(const std::string& reference) {
+        const Sprite* sprite = Sprite::Resolve(reference);
+        ASSERT_NE(sprite, nullptr) << reference;
+        const Texture& page = *sprite->texture;
+        const std::string atlas = reference.substr(0, reference.find('#'));
+        const auto index = nlohmann::json::parse(Shipped(atlas.c_str()));
+        const std::string pageFile = "Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>();
+        const std::optional<Bitmap> shipped = Bitmap::DecodePng(Shipped(pageFile.c_str()));
+        ASSERT_TRUE(shipped);
+        ASSERT_EQ(glm::ivec2(page.Width(), page.Height()), glm::ivec2(shipped->width, shipped->height));
+        const int x = static_cast<int>((sprite->uv.left + sprite->uv.right) / 2 * static_cast<float>(page.Width()));
+        const int y = static_cast<int>((sprite->uv.top + sprite->uv.bottom) / 2 * static_cast<float>(page.Height()));
+        EXPECT_EQ(page.GetPixel(x, page.Height() - 1 - y), shipped->At(x, y)) << reference;
+    }
+};
+
+// An update can not take away what the game shipped with: the one before its check fetches a fix.
+TEST_P(DamagedReleaseTest, IsLoggedOnceAndTheShippedCopyIsDrawnInItsPlace) {
+    const DamagedFile& damaged = GetParam();
+    const std::string asset = std::string("Assets/GameMain/") + damaged.asset;
+    baked.Write(asset, damaged.damage(Shipped(asset.c_str())));
+    Publish(1, 55);
+    ASSERT_TRUE(Update());
+    game.reset();
+    log.lines.clear();
+    log.warnings.clear();
+
+    Launch({.config = Config(server.Url()), .audioOutput = AudioOutput::Loopback});
+    game->Wait(0.2);
+    game->Shot(folder / "loading.png");
+    ASSERT_TRUE(Finish());
+    WaitForMainScreen();
+    game->Shot(folder / "main.png");
+    ExpectEveryTextFits();
+    Tap("UIBattlePrepareForm/battle_btn");
+    Wait(1);
+    game->Shot(folder / "battle.png");
+    if (damaged.sprite)
+        ExpectTheShippedPicture(damaged.sprite);
+    const std::string file = std::filesystem::path(asset).filename().string();
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Release, DamagedReleaseTest,
+    testing::Values(
+        DamagedFile{"EmptyPage", "Res/Atlas/Widgets-0.png", [](const std::string&) { return ""; },
+                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
+        DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png", [](const std::string&) { return Blank1x1Png(); },
+                    "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
+        DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
+                    [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
+                    "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
+        DamagedFile{"HugeIndex", "Res/Atlas/Widgets.spriteatlas",
+                    WithEdited("page",
+                               [](nlohmann::json& page) {
+                                   page["size"] = {100000, 100000};
+                               }),
+                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
+        DamagedFile{"SpriteOffThePage", "Res/Atlas/Widgets.spriteatlas",
+                    WithEdited("back",
+                               [](nlohmann::json& sprite) {
+                                   sprite["rect"] = {1500, 1500, 128, 128};
+                               }),
+                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back"},
+        DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas", [](const std::string&) { return "{"; },
+                    "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
+        DamagedFile{"EmptyFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf", [](const std::string&) { return ""; }},
+        DamagedFile{"RandomFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                    [](const std::string& shipped) {
+                        std::string noise(shipped.size(), 0);
+                        for (std::size_t byte = 0; byte < noise.size(); ++byte)
+                            noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
+                        return noise;
+                    }},
+        DamagedFile{"HalfAFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                    [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
+        DamagedFile{"FaceMissing", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                    WithField("face", "Missing.otf")},
+        DamagedFile{"HugeFont", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset", WithField("scale", 1e9)},
+        DamagedFile{"HugeOutline", "Res/Fonts/MontserratAlternates-Black-11 NewOutline.mat",
+                    WithField("outlineWidth", 1e9)},
+        DamagedFile{"EmptySound", "Sounds/WarDrum.ogg", [](const std::string&) { return ""; }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(UpdateTest, WhatTheShippedFilesLackTooIsLeftOutAndTheStartGoesOn) {
+    TempDirectory shipped;
+    fs::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets", fs::copy_options::recursive);
+    const std::map<std::string, std::string> damaged = {{"Assets/GameMain/Res/Atlas/Widgets-0.png", ""},
+                                                        {"Assets/GameMain/Res/Atlas/Shop.spriteatlas", "{"},
+                                                        {"Assets/GameMain/Res/Fonts/LeagueSpartan-ExtraBold.otf", ""}};
+    for (const auto& [asset, bytes] : damaged) {
+        fs::remove(shipped / asset);
+        baked.Write(asset, bytes);
+    }
+    Publish(1, 55);
+    const GameSetup setup{.config = Config(server.Url()), .assetRoot = shipped.Path()};
+    Launch(setup);
+    ASSERT_TRUE(Finish());
+    game.reset();
+    for (std::vector<std::string>* lines : {&log.lines, &log.warnings, &log.errors})
+        lines->clear();
+
+    Launch(setup);
+    ASSERT_TRUE(Finish());
+    WaitForMainScreen();
+    game->Shot(folder / "main.png");
+    EXPECT_THAT(log.warnings,
+                testing::UnorderedElementsAre(HasSubstr("Widgets.spriteatlas"), HasSubstr("Shop.spriteatlas"),
+                                              HasSubstr("MontserratAlternates-Black-11 SDF.asset")));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::UnorderedElementsAre(HasSubstr("Widgets-0.png"), HasSubstr("Shop.spriteatlas"),
+                                              HasSubstr("LeagueSpartan-ExtraBold.otf")));
+    EXPECT_EQ(SpriteLoadManage::Sprite("Shop", "shop_gems"), nullptr);
 }
 
 } // namespace

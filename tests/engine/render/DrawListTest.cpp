@@ -108,10 +108,14 @@ TEST_F(DrawListTest, AWrittenPixelShowsAtTheNextDraw) {
     EXPECT_EQ(Seen(12, 3), White);
 }
 
-TEST_F(DrawListTest, APageIsReadOnlyWhenItIsDrawn) {
-    Texture missing("Assets/GameMain/Res/Atlas/Missing.png", 8, 8);
-    list.AddSprite(Sprite::Of(missing), {}, {.gray = true});
-    EXPECT_THROW(display.Capture(list), std::runtime_error);
+TEST_F(DrawListTest, APageIsReadOnlyWhenItIsDrawnAndOneThatCanNotBeReadIsLeftOutAndSaidOnce) {
+    const Pixel background = Seen(50, 50);
+    Texture missing("Assets/GameMain/Res/Atlas/Missing.png", "Missing.png", 8, 8);
+    list.AddSprite(Sprite::Of(missing), {}, whole, {.gray = true});
+    list.AddSprite(sprite, {}, {{0, 0}, {16, 16}});
+    EXPECT_EQ(Seen(50, 50), background);
+    EXPECT_EQ(Seen(12, 3), Blue);
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("'Missing.png'")));
 }
 
 TEST_F(DrawListTest, AReferenceToAnUnknownSpriteIsReported) {
