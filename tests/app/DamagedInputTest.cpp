@@ -157,11 +157,13 @@ TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShort
         return lines.empty() ? std::string("(taken)") : std::exchange(lines, {}).back();
     };
     const auto asset = [&]<class T>(std::type_identity<T>, std::string assetPath) {
+        // An asset of the update that is refused gives way to the shipped one.
         return [this, assetPath, lastOf](const std::string& text) {
             folder.Write(std::filesystem::path(assetPath).filename(), text);
-            Assets::Load<T>(assetPath);
+            EXPECT_TRUE(Assets::Load<T>(assetPath));
             Assets::ReleaseAll();
-            return lastOf(log.errors);
+            EXPECT_THAT(log.errors, testing::IsEmpty());
+            return lastOf(log.warnings);
         };
     };
     const std::pair<const char*, std::function<std::string(const std::string&)>> readers[] = {

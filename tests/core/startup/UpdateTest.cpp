@@ -347,7 +347,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
 }
 
 // A release whose form is 60 MB of "[" is a small download with the right hashes; parsed whole, it takes gigabytes.
-TEST_F(UpdateTest, AReleasedFormNestedWithoutEndIsUnreadableAndTheGameGoesOnInLittleMemory) {
+TEST_F(UpdateTest, AReleasedFormNestedWithoutEndGivesWayToTheShippedOneInLittleMemory) {
     PublishAsIs(1, {{"Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab", std::string(60 << 20, '[')}});
     folder.Write("config.json", Config(server.Url()));
     folder.Write("settings.json", R"({"Agreement": true})");
@@ -367,11 +367,10 @@ TEST_F(UpdateTest, AReleasedFormNestedWithoutEndIsUnreadableAndTheGameGoesOnInLi
         << child.Errors();
     child.Send("wait 3\nstate\n");
     EXPECT_EQ(child.Finish(), 0);
-    const std::vector<int> forms = lastState()["forms"];
-    EXPECT_THAT(forms, testing::Contains(102));
-    EXPECT_THAT(forms, testing::Not(testing::Contains(104)));
+    EXPECT_THAT(lastState()["forms"].get<std::vector<int>>(), testing::IsSupersetOf({102, 104}));
     EXPECT_THAT(child.Errors(),
-                HasSubstr("Can not open UI form 'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab': "
+                HasSubstr("Asset 'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' of the update can not be "
+                          "used; the shipped one takes its place: "
                           "'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' is longer than"));
 }
 
