@@ -50,6 +50,12 @@ void GameEntry::Configure(const Properties& properties) {
     if (!entranceProcedure.empty() && std::ranges::count(procedureNames, entranceProcedure) == 0)
         throw FrameworkException("the launcher's entrance '{0}' is not among its procedures",
                                  Excerpt(entranceProcedure));
+    // Procedures change to one another by class, so one missing from the list would fail at every tick of the one
+    // before it.
+    if (!entranceProcedure.empty())
+        for (const std::string& name : TypeRegistry::Names<ProcedureBase>())
+            if (std::ranges::count(procedureNames, name) == 0)
+                throw FrameworkException("the launcher leaves out the procedure '{0}'", name);
     if (Node* uiRoot = properties.FindNode("uiRoot"))
         UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
 }
