@@ -232,7 +232,22 @@ TEST_F(HeadUpDisplayTest, AWatchedAdvertSpeedsTheBattleUpForFiveMinutes) {
     EXPECT_EQ(TextAt("time_count_down_text"), "4m:59s");
 
     EXPECT_NEAR(UnitSpeed(), 1.5, 0.1);
-    EXPECT_EQ(TextAt("time_count_down_text"), "4m:57s");
+    EXPECT_EQ(TextAt("time_count_down_text"), "4m:56s");
+
+    // The five minutes are counted in battle time, which runs at 1.5: about 198 s of play are left.
+    EventRecorder<RefreshSpeedUpButtonState> runsOut(GameEntry::Event());
+    Wait(197);
+    EXPECT_EQ(TextAt("time_count_down_text"), "0m:1s");
+    EXPECT_TRUE(runsOut.events.empty());
+    EXPECT_FALSE(IsShown("speed_up_btn"));
+    EXPECT_TRUE(IsShown("speed_up_time_display"));
+
+    Wait(1.5);
+    EXPECT_EQ(runsOut.events.size(), 1u);
+    EXPECT_TRUE(IsShown("speed_up_btn"));
+    EXPECT_FALSE(IsShown("speed_up_time_display"));
+    EXPECT_NEAR(UnitSpeed(), 1, 0.1);
+    EXPECT_EQ(runsOut.events.size(), 1u) << "once";
 }
 
 TEST_F(HeadUpDisplayTest, SpawnFieldsAreForDebuggingOnly) {
