@@ -97,6 +97,7 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         {"the entrance left out of the procedures", withoutProcedure("Orbek.ProcedureLaunch"),
          "'Orbek.ProcedureLaunch'"},
         {"a later procedure left out", withoutProcedure("Orbek.ProcedurePreload"), "'Orbek.ProcedurePreload'"},
+        {"no UI root", edited([](Json&, Json& entry) { entry["uiRoot"] = "Canvas"; }), "'uiRoot'"},
         {"no game entry", edited([](Json& scene, Json&) { scene["components"] = Json::array(); }), "GameEntry"},
     };
     for (const auto& [damage, scene, named] : cases) {

@@ -56,8 +56,7 @@ void GameEntry::Configure(const Properties& properties) {
         for (const std::string& name : TypeRegistry::Names<ProcedureBase>())
             if (std::ranges::count(procedureNames, name) == 0)
                 throw FrameworkException("the launcher leaves out the procedure '{0}'", name);
-    if (Node* uiRoot = properties.FindNode("uiRoot"))
-        UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
+    UI().SetRoot(properties.RequireNode("uiRoot"), properties.Get<std::string>("uiGroupHelper"));
 }
 
 void GameEntry::OnCreate() {

@@ -4,6 +4,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Orbek {
 namespace {
 
@@ -52,6 +56,21 @@ Node* Properties::FindNode(std::string_view key) const {
     std::string path;
     if (!Read(key, path))
         return nullptr;
+    Node* found = Search(path);
+    if (!found)
+        Complain(key, "names a node that does not exist");
+    return found;
+}
+
+Node& Properties::RequireNode(std::string_view key) const {
+    std::string path;
+    if (Read(key, path))
+        if (Node* found = Search(path))
+            return *found;
+    throw std::runtime_error(fmt::format("{0}: '{1}' of {2} names no node", node.Path(), Excerpt(key), componentType));
+}
+
+Node* Properties::Search(std::string_view path) const {
     if (Node* below = FindBelow(node, path))
         return below;
     // Searching outwards finds a repeated widget's own node before that of its twin.
@@ -61,7 +80,6 @@ Node* Properties::FindNode(std::string_view key) const {
         if (Node* found = FindBelow(*scope, path))
             return found;
     }
-    Complain(key, "names a node that does not exist");
     return nullptr;
 }
 
