@@ -209,6 +209,27 @@ TEST_F(HeadUpDisplayTest, ATimedSpeedUpThatRunsOutIsOfferedAgain) {
     EXPECT_EQ(Profile().ticketSkipAd, 0);
 }
 
+TEST_F(HeadUpDisplayTest, ATimedSpeedUpRunsDownOnlyWhileABattleIsFought) {
+    Start({.profile = R"({"lastSpeedUpTime": 60})"});
+    const auto left = [] { return Profile().lastSpeedUpTime; };
+    const auto expectKept = [&](const char* where) {
+        const float before = left();
+        Wait(2);
+        EXPECT_EQ(left(), before) << where;
+    };
+    expectKept("on the main screen");
+
+    StartQuietRun();
+    const float atStart = left();
+    Wait(2);
+    EXPECT_NEAR(left(), atStart - 3, 0.1);
+    Tap("pause_btn");
+    expectKept("paused");
+    Tap("resume_btn");
+    EndRun();
+    expectKept("after the run");
+}
+
 TEST_F(HeadUpDisplayTest, AWatchedAdvertSpeedsTheBattleUpForFiveMinutes) {
     // Without the permanent speed-up the battle falls back to its own pace when the time left runs out.
     Start({.profile = R"({"lastSpeedUpTime": 1, "hasBuyedSpeedUpForever": false})"});
