@@ -90,6 +90,8 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         {"an unknown procedure",
          boost::replace_first_copy(launcher, "\"Orbek.ProcedureSplash\"", "\"Orbek.ProcedureSplosh\""),
          "'Orbek.ProcedureSplosh'"},
+        {"procedures that are not a list",
+         edited([](Json&, Json& entry) { entry["procedures"] = "Orbek.ProcedureLaunch"; }), "'procedures'"},
         {"an entrance that is not among the procedures",
          edited([](Json&, Json& entry) { entry["entranceProcedure"] = "Orbek.ProcedureLunch"; }),
          "'Orbek.ProcedureLunch'"},

@@ -40,7 +40,7 @@ WebRequestManager& GameEntry::WebRequest() { return Base().webRequest; }
 // clang-format on
 
 void GameEntry::Configure(const Properties& properties) {
-    properties.Read("procedures", procedureNames);
+    procedureNames = properties.Require<std::vector<std::string>>("procedures");
     properties.Read("entranceProcedure", entranceProcedure);
     // Checked while the launcher is made, where damage ends the start in one clear line; found later, it would leave
     // the game stuck between two procedures.

@@ -52,6 +52,20 @@ template bool Properties::Read(std::string_view, std::vector<float>&) const;
 template bool Properties::Read(std::string_view, std::vector<std::string>&) const;
 template bool Properties::Read(std::string_view, std::vector<Vec2>&) const;
 
+template <class T>
+T Properties::Require(std::string_view key) const {
+    if (const nlohmann::json* source = Raw(key)) {
+        try {
+            return source->get<T>();
+        } catch (const std::exception&) {
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("{0}: '{1}' of {2} is missing or has the wrong type", node.Path(), Excerpt(key), componentType));
+}
+
+template std::vector<std::string> Properties::Require(std::string_view) const;
+
 Node* Properties::FindNode(std::string_view key) const {
     std::string path;
     if (!Read(key, path))

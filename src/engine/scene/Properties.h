@@ -23,6 +23,10 @@ public:
     template <class T>
     bool Read(std::string_view key, T& value) const;
 
+    /// For a value that the component cannot do without: throws when it is absent or of the wrong type.
+    template <class T>
+    T Require(std::string_view key) const;
+
     template <class T>
     T Get(std::string_view key, T fallback = {}) const {
         Read(key, fallback);
