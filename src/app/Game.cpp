@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Registry.h"
+#include "core/startup/GameEntry.h"
 #include "core/startup/ShippedAssets.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/DataDirectory.h"
@@ -32,6 +33,11 @@ EngineOptions Completed(EngineOptions options) {
 void StartLauncher() {
     try {
         Assets::Require<ObjectTemplate>(std::string(LauncherScene))->Instantiate();
+        // Else the window would stay empty for good.
+        if (!GameEntry::Exists())
+            throw std::runtime_error("the launcher has no GameEntry");
+        if (GameEntry::Get().EntranceProcedure().empty())
+            throw std::runtime_error("the launcher names no entrance procedure");
     } catch (const std::exception& error) {
         throw StartupError(fmt::format("the game's assets are damaged: {}", error.what()));
     }

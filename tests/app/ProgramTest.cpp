@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <sstream>
 
 namespace Orbek {
@@ -83,22 +84,48 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
     fs::copy_file(built / "orbek-playtest", copy / "orbek-playtest");
     const std::string launcher = Files::Read(built / "Assets/GameMain/Scenes/Launcher.scene").value();
 
-    const auto start = [&](const std::string& scene) {
+    const auto edited = [&](const std::function<void(Json & scene, Json & entry)>& edit) {
+        Json scene = Json::parse(launcher);
+        edit(scene, scene["components"][0]["properties"]);
+        return scene.dump();
+    };
+    const auto withoutProcedure = [&](const char* name) {
+        return edited([=](Json&, Json& entry) {
+            Json& procedures = entry["procedures"];
+            procedures.erase(std::ranges::find(procedures, Json(name)));
+        });
+    };
+    const struct {
+        const char* damage;
+        std::string scene;
+        const char* named;
+    } cases[] = {
+        {"half a scene", launcher.substr(0, launcher.size() / 2), ""},
+        {"an unknown procedure",
+         boost::replace_first_copy(launcher, "\"Orbek.ProcedureSplash\"", "\"Orbek.ProcedureSplosh\""),
+         "'Orbek.ProcedureSplosh'"},
+        {"procedures that are not a list",
+         edited([](Json&, Json& entry) { entry["procedures"] = "Orbek.ProcedureLaunch"; }), "'procedures'"},
+        {"an entrance that is not among the procedures",
+         edited([](Json&, Json& entry) { entry["entranceProcedure"] = "Orbek.ProcedureLunch"; }),
+         "'Orbek.ProcedureLunch'"},
+        {"no entrance", edited([](Json&, Json& entry) { entry.erase("entranceProcedure"); }), "entrance"},
+        {"the entrance left out of the procedures", withoutProcedure("Orbek.ProcedureLaunch"),
+         "'Orbek.ProcedureLaunch'"},
+        {"a later procedure left out", withoutProcedure("Orbek.ProcedurePreload"), "'Orbek.ProcedurePreload'"},
+        {"no UI root", edited([](Json&, Json& entry) { entry["uiRoot"] = "Canvas"; }), "'uiRoot'"},
+        {"no game entry", edited([](Json& scene, Json&) { scene["components"] = Json::array(); }), "GameEntry"},
+    };
+    for (const auto& [damage, scene, named] : cases) {
         folder.Write("copy/Assets/GameMain/Scenes/Launcher.scene", scene);
         ChildProcess program({copy / "orbek-playtest", "--data-dir", folder / "data"});
         program.Send("wait 1\n");
-        const int code = program.Finish();
-        return std::pair(code, program.Errors());
-    };
-    const auto [brokenCode, broken] = start(launcher.substr(0, launcher.size() / 2));
-    const auto [unknownCode, unknown] =
-        start(boost::replace_first_copy(launcher, "\"Orbek.ProcedureSplash\"", "\"Orbek.ProcedureSplosh\""));
-    EXPECT_EQ(unknownCode, brokenCode);
-    EXPECT_GT(unknownCode, 0);
-    EXPECT_THAT(broken, testing::StartsWith("orbek-playtest: the game's assets are damaged: "));
-    EXPECT_THAT(unknown, testing::StartsWith("orbek-playtest: the game's assets are damaged: "));
-    EXPECT_THAT(unknown, HasSubstr("'Orbek.ProcedureSplosh'"));
-    EXPECT_EQ(std::ranges::count(unknown, '\n'), 1) << unknown;
+        EXPECT_EQ(program.Finish(), 1) << damage;
+        const std::string said = program.Errors();
+        EXPECT_THAT(said, testing::StartsWith("orbek-playtest: the game's assets are damaged: ")) << damage;
+        EXPECT_THAT(said, HasSubstr(named)) << damage;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << damage << ": " << said;
+    }
 }
 
 TEST_F(ProgramTest, ThePlaytestAnswersEveryCommandWithOneLine) {

@@ -59,6 +59,14 @@ TEST_F(ScreenSoundTest, EachBossCountdownWarnsOnceAndFallsSilentWithItsRun) {
     StartQuietRun(LevelType::Boss);
     ASSERT_TRUE(game->WaitUntil([] { return Profile().isBossLevel; }, 31));
     EXPECT_THAT(heard.Take(), ElementsAre(BGM, CountDown, Warning));
+
+    // A beaten boss is followed by another countdown in the same run.
+    Ticks(3);
+    KillAll(Enemies());
+    ASSERT_TRUE(game->WaitUntil([] { return !Profile().isBossLevel; }, 2));
+    heard.Take();
+    Wait(21);
+    EXPECT_EQ(std::ranges::count(heard.Take(), CountDown), 1);
 }
 
 } // namespace

@@ -69,6 +69,7 @@ public:
     void Update(float elapseSeconds, float realElapseSeconds);
     void Pause();
     void Resume(float speedUpRate);
+    /// For a speed-up that starts in the middle of a battle.
     void SpeedUp(float speed);
     bool IsPaused() const { return pause; }
     /// How fast the battle runs: 1, 1.5 with the speed-up, and three times that on accelerated levels.

@@ -58,6 +58,8 @@ void LevelControl::Resume(float speedUpRate) {
 }
 
 void LevelControl::SpeedUp(float speed) {
+    // A timed speed-up counts down in battle time too, and the units shown while it lasts must keep up.
+    levelBattlingData.inSpeedUp = true;
     ForEachPausable(entityLoader, [=](IPause& entity) { entity.SpeedUp(speed); });
 }
 

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Orbek {
 
 void DataComponent::Configure(const Properties& properties) {
@@ -18,6 +20,11 @@ void DataComponent::Configure(const Properties& properties) {
 void DataComponent::OnStart() {
     std::vector<std::unique_ptr<Data::Data>> managers;
     for (const DataListEntry& item : dataItems) {
+        // The module takes each type once, and would throw where nothing catches it.
+        if (&item != &*std::ranges::find(dataItems, item.dataTypeName, &DataListEntry::dataTypeName)) {
+            Log::Error("Data type '{0}' is listed twice.", Excerpt(item.dataTypeName));
+            return;
+        }
         try {
             managers.push_back(TypeRegistry::Create<Data::Data>(item.dataTypeName));
         } catch (const std::exception&) {

@@ -40,7 +40,7 @@ WebRequestManager& GameEntry::WebRequest() { return Base().webRequest; }
 // clang-format on
 
 void GameEntry::Configure(const Properties& properties) {
-    properties.Read("procedures", procedureNames);
+    procedureNames = properties.Require<std::vector<std::string>>("procedures");
     properties.Read("entranceProcedure", entranceProcedure);
     // Checked while the launcher is made, where damage ends the start in one clear line; found later, it would leave
     // the game stuck between two procedures.
@@ -50,8 +50,13 @@ void GameEntry::Configure(const Properties& properties) {
     if (!entranceProcedure.empty() && std::ranges::count(procedureNames, entranceProcedure) == 0)
         throw FrameworkException("the launcher's entrance '{0}' is not among its procedures",
                                  Excerpt(entranceProcedure));
-    if (Node* uiRoot = properties.FindNode("uiRoot"))
-        UI().SetRoot(*uiRoot, properties.Get<std::string>("uiGroupHelper"));
+    // Procedures change to one another by class, so one missing from the list would fail at every tick of the one
+    // before it.
+    if (!entranceProcedure.empty())
+        for (const std::string& name : TypeRegistry::Names<ProcedureBase>())
+            if (std::ranges::count(procedureNames, name) == 0)
+                throw FrameworkException("the launcher leaves out the procedure '{0}'", name);
+    UI().SetRoot(properties.RequireNode("uiRoot"), properties.Get<std::string>("uiGroupHelper"));
 }
 
 void GameEntry::OnCreate() {

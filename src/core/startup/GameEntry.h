@@ -57,6 +57,9 @@ public:
     static ItemComponent& Item() { return *Get().item; }
     static DataComponent& Data() { return *Get().data; }
 
+    /// Empty for a launcher that starts no procedure.
+    const std::string& EntranceProcedure() const { return entranceProcedure; }
+
 protected:
     void Configure(const Properties& properties) override;
     void OnCreate() override;

@@ -4,6 +4,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/JsonMath.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Orbek {
 namespace {
 
@@ -48,10 +52,39 @@ template bool Properties::Read(std::string_view, std::vector<float>&) const;
 template bool Properties::Read(std::string_view, std::vector<std::string>&) const;
 template bool Properties::Read(std::string_view, std::vector<Vec2>&) const;
 
+template <class T>
+T Properties::Require(std::string_view key) const {
+    if (const nlohmann::json* source = Raw(key)) {
+        try {
+            return source->get<T>();
+        } catch (const std::exception&) {
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("{0}: '{1}' of {2} is missing or has the wrong type", node.Path(), Excerpt(key), componentType));
+}
+
+template std::vector<std::string> Properties::Require(std::string_view) const;
+
 Node* Properties::FindNode(std::string_view key) const {
     std::string path;
     if (!Read(key, path))
         return nullptr;
+    Node* found = Search(path);
+    if (!found)
+        Complain(key, "names a node that does not exist");
+    return found;
+}
+
+Node& Properties::RequireNode(std::string_view key) const {
+    std::string path;
+    if (Read(key, path))
+        if (Node* found = Search(path))
+            return *found;
+    throw std::runtime_error(fmt::format("{0}: '{1}' of {2} names no node", node.Path(), Excerpt(key), componentType));
+}
+
+Node* Properties::Search(std::string_view path) const {
     if (Node* below = FindBelow(node, path))
         return below;
     // Searching outwards finds a repeated widget's own node before that of its twin.
@@ -61,7 +94,6 @@ Node* Properties::FindNode(std::string_view key) const {
         if (Node* found = FindBelow(*scope, path))
             return found;
     }
-    Complain(key, "names a node that does not exist");
     return nullptr;
 }
 

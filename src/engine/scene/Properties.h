@@ -23,6 +23,10 @@ public:
     template <class T>
     bool Read(std::string_view key, T& value) const;
 
+    /// For a value that the component cannot do without: throws when it is absent or of the wrong type.
+    template <class T>
+    T Require(std::string_view key) const;
+
     template <class T>
     T Get(std::string_view key, T fallback = {}) const {
         Read(key, fallback);
@@ -49,6 +53,8 @@ public:
     /// The node that the key names by path or name: below the component's node, else anywhere in the template.
     /// Null when the key is absent, and with an error when there is no such node.
     Node* FindNode(std::string_view key) const;
+    /// The same node, for one that the component cannot do without: throws when there is none.
+    Node& RequireNode(std::string_view key) const;
 
     template <class T>
     T* FindComponent(std::string_view key) const {
@@ -66,6 +72,8 @@ public:
     void ComplainAboutUnreadKeys() const;
 
 private:
+    Node* Search(std::string_view path) const;
+
     const nlohmann::json& values;
     Node& node;
     Node& templateRoot;

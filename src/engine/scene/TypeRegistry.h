@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace Orbek {
 
@@ -35,6 +36,15 @@ public:
     static std::unique_ptr<Base> Create(std::string_view name) {
         const AnyFactory make = Get().Find(typeid(Base), name);
         return make ? reinterpret_cast<Factory<Base>>(make)() : nullptr;
+    }
+    /// Every name registered under `Base`, in alphabetical order.
+    template <class Base>
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& [key, make] : Get().factories)
+            if (key.first == typeid(Base))
+                names.push_back(key.second);
+        return names;
     }
 
 private:

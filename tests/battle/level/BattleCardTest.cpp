@@ -171,6 +171,20 @@ TEST_F(BattleCardTest, ThePermanentSpeedUpHoldsWhenATimedOneEnds) {
     EXPECT_NEAR(UnitSpeed(), 1.5, 0.1);
 }
 
+TEST_F(BattleCardTest, ATimedSpeedUpWaitsOutTheAcceleratedLevels) {
+    const Data::CardData& card = StartWith(EnumCard::Accelerator, {.profile = R"({"lastSpeedUpTime": 60})"});
+    StartRun();
+    Wait(5);
+    EXPECT_EQ(Profile().lastSpeedUpTime, 60);
+    for (int level = 1; level <= static_cast<int>(card.Base); ++level)
+        WinField();
+
+    const float left = Profile().lastSpeedUpTime;
+    EXPECT_GT(left, 59);
+    Wait(2);
+    EXPECT_NEAR(Profile().lastSpeedUpTime, left - 3, 0.1);
+}
+
 TEST_F(BattleCardTest, SomeWonLevelsBringAFreeUpgrade) {
     const Data::CardData& card = StartWith(EnumCard::FreeUpgrades);
     StartRun();

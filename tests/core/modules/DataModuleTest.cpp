@@ -50,15 +50,19 @@ TEST_F(DataModuleTest, KnowsOneManagerOfAClassUntilItIsRemoved) {
     EXPECT_EQ(data.GetData("a"), nullptr);
 }
 
-TEST_F(DataModuleTest, OneMisspeltNameLeavesNoManagerRegistered) {
+TEST_F(DataModuleTest, OneMisspeltOrRepeatedNameLeavesNoManagerRegistered) {
     TypeRegistry::Get().AddComponent<DataComponent>("DataComponent");
     TypeRegistry::Get().Add<Data::Data, Manager<'a'>>("A");
-    const Node& node = InstantiateBaked(R"({"components": [{"type": "DataComponent",
-        "properties": {"dataItems": [{"dataTypeName": "A"}, {"dataTypeName": "B"}]}}]})");
-    Tick();
-    EXPECT_EQ(node.GetComponent<DataComponent>()->DataCount(), 0);
-    EXPECT_THAT(Journal(), IsEmpty());
-    EXPECT_THAT(log.errors, ElementsAre("Can not find data type 'B'."));
+    for (const auto& [second, error] :
+         {std::pair("B", "Can not find data type 'B'."), std::pair("A", "Data type 'A' is listed twice.")}) {
+        const std::string items = std::string(R"([{"dataTypeName": "A"}, {"dataTypeName": ")") + second + R"("}])";
+        const Node& node = InstantiateBaked(
+            R"({"components": [{"type": "DataComponent", "properties": {"dataItems": )" + items + "}}]}");
+        Tick();
+        EXPECT_EQ(node.GetComponent<DataComponent>()->DataCount(), 0) << second;
+        EXPECT_THAT(Journal(), IsEmpty()) << second;
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(error));
+    }
 }
 
 TEST_F(DataModuleTest, AListedManagerIsMadeWhateverItsEnableFlagSays) {

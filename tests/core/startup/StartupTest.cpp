@@ -2,6 +2,7 @@
 #include "data/tables/BinaryWriter.h"
 #include "data/tables/RowCodec.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Time.h"
 #include "framework/Framework.h"
 #include "framework/tables/BinaryReader.h"
@@ -101,6 +102,21 @@ TEST_F(StartupTest, TheFirstRunTakesTheSystemsLanguageAndKeepsIt) {
 
     GameEntry::Setting().SetInt(SettingKey::Language, 7);
     EXPECT_EQ(startUnder("zh_TW.UTF-8"), LanguageId::English);
+}
+
+TEST_F(StartupTest, AnEmptyOrDamagedBuildInfoIsLoggedAndCostsAPackagedStartNothing) {
+    TempDirectory shipped;
+    std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& [text, said] :
+         {std::pair("", "Build info can not be found or empty."), std::pair("{", "Parse build info failure.")}) {
+        shipped.Write("Assets/GameMain/Configs/BuildInfo.txt", text);
+        Launch({.assetRoot = shipped.Path()});
+        WaitForMainScreen();
+        EXPECT_TRUE(log.Contains(said)) << said;
+        EXPECT_EQ(TextAt("battle_btn/content/text"), "BATTLE") << said;
+        log.lines.clear();
+    }
 }
 
 struct Damage {

@@ -209,6 +209,27 @@ TEST_F(HeadUpDisplayTest, ATimedSpeedUpThatRunsOutIsOfferedAgain) {
     EXPECT_EQ(Profile().ticketSkipAd, 0);
 }
 
+TEST_F(HeadUpDisplayTest, ATimedSpeedUpRunsDownOnlyWhileABattleIsFought) {
+    Start({.profile = R"({"lastSpeedUpTime": 60})"});
+    const auto left = [] { return Profile().lastSpeedUpTime; };
+    const auto expectKept = [&](const char* where) {
+        const float before = left();
+        Wait(2);
+        EXPECT_EQ(left(), before) << where;
+    };
+    expectKept("on the main screen");
+
+    StartQuietRun();
+    const float atStart = left();
+    Wait(2);
+    EXPECT_NEAR(left(), atStart - 3, 0.1);
+    Tap("pause_btn");
+    expectKept("paused");
+    Tap("resume_btn");
+    EndRun();
+    expectKept("after the run");
+}
+
 TEST_F(HeadUpDisplayTest, AWatchedAdvertSpeedsTheBattleUpForFiveMinutes) {
     // Without the permanent speed-up the battle falls back to its own pace when the time left runs out.
     Start({.profile = R"({"lastSpeedUpTime": 1, "hasBuyedSpeedUpForever": false})"});
@@ -232,7 +253,22 @@ TEST_F(HeadUpDisplayTest, AWatchedAdvertSpeedsTheBattleUpForFiveMinutes) {
     EXPECT_EQ(TextAt("time_count_down_text"), "4m:59s");
 
     EXPECT_NEAR(UnitSpeed(), 1.5, 0.1);
-    EXPECT_EQ(TextAt("time_count_down_text"), "4m:57s");
+    EXPECT_EQ(TextAt("time_count_down_text"), "4m:56s");
+
+    // The five minutes are counted in battle time, which runs at 1.5: about 198 s of play are left.
+    EventRecorder<RefreshSpeedUpButtonState> runsOut(GameEntry::Event());
+    Wait(197);
+    EXPECT_EQ(TextAt("time_count_down_text"), "0m:1s");
+    EXPECT_TRUE(runsOut.events.empty());
+    EXPECT_FALSE(IsShown("speed_up_btn"));
+    EXPECT_TRUE(IsShown("speed_up_time_display"));
+
+    Wait(1.5);
+    EXPECT_EQ(runsOut.events.size(), 1u);
+    EXPECT_TRUE(IsShown("speed_up_btn"));
+    EXPECT_FALSE(IsShown("speed_up_time_display"));
+    EXPECT_NEAR(UnitSpeed(), 1, 0.1);
+    EXPECT_EQ(runsOut.events.size(), 1u) << "once";
 }
 
 TEST_F(HeadUpDisplayTest, SpawnFieldsAreForDebuggingOnly) {
