@@ -1,6 +1,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "support/DrawTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Orbek {
 namespace {
 
