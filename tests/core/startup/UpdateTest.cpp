@@ -36,6 +36,9 @@ constexpr auto BuildInfoFile = "Assets/GameMain/Configs/BuildInfo.txt";
 constexpr auto Notice = "Assets/GameMain/Configs/Notice.txt";
 constexpr auto Terms = "Assets/GameMain/Pages/terms.html";
 constexpr auto Launcher = "Assets/GameMain/Scenes/Launcher.scene";
+constexpr auto DeploymentFile = "Assets/GameMain/Configs/Deployment.json";
+constexpr auto LoadingScreen = "Assets/GameMain/UI/UIForms/UIUpdateResourceForm.prefab";
+constexpr auto TermsForm = "Assets/GameMain/UI/UIForms/UIAgreementForm.prefab";
 
 std::string Shipped(const char* asset) {
     return Files::Read(Files::ExecutableDirectory() / asset).value();
@@ -307,14 +310,20 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     shipped.Write(BuildInfoFile, build.dump());
     build["CheckVersionUrl"] = server.Url("/elsewhere/{0}/version.json");
     build["InternalGameVersion"] = 99;
-    const std::map<std::string, std::string> files = {
-        {BuildInfoFile, build.dump()}, {Terms, "<p>Other terms</p>"}, {Launcher, "{broken"}, {Notice, "news"}};
+    const std::map<std::string, std::string> files = {{BuildInfoFile, build.dump()},
+                                                      {DeploymentFile, R"({"resourceMode": "package"})"},
+                                                      {Terms, "<p>Other terms</p>"},
+                                                      {Launcher, "{broken"},
+                                                      {LoadingScreen, "{broken"},
+                                                      {TermsForm, "{broken"},
+                                                      {Notice, "news"}};
     const VersionList release = PublishAsIs(1, files);
     const GameSetup setup{.config = R"({"resourceMode": "updatable"})", .assetRoot = shipped.Path(), .agreed = false};
 
     Launch(setup);
     ASSERT_TRUE(Finish());
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(Terms), HasSubstr(Launcher)));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(DeploymentFile), HasSubstr(Terms),
+                                          HasSubstr(Launcher), HasSubstr(TermsForm), HasSubstr(LoadingScreen)));
     EXPECT_EQ(Assets::ReadBytes(Notice), "news");
 
     const auto expectTheShippedStart = [&] {
@@ -322,6 +331,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
         log.lines.clear();
         Launch(setup);
         ASSERT_TRUE(Finish());
+        EXPECT_TRUE(IsShown("UIUpdateResourceForm/progress"));
         EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json"));
         EXPECT_TRUE(log.Contains(fmt::format("local game version is '{0} (1)'.", ApplicationVersion())));
         ASSERT_TRUE(game->WaitUntil([] { return IsShown("UIAgreementForm/TermsService"); }));
