@@ -22,11 +22,14 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <random>
 
 namespace Orbek {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -266,24 +269,62 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
     EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
 }
 
-TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpWithinAMinute) {
-    site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
-    Break("version.json", Trickle);
-    Launch({.config = Config(server.Url())});
-    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
-    EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
-    EXPECT_THAT(log.warnings, ElementsAre("Check version failure, error message is 'Timeout was reached'."));
-}
-
-TEST_F(UpdateTest, AVersionListThatTricklesInIsGivenUpWithinAMinute) {
-    const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
-    const std::string list = Pack(release.ToText()).file.ZipName();
-    Break(list, Trickle);
-    Launch({.config = Config(server.Url())});
-    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
-    EXPECT_EQ(Procedure(), "ProcedureUpdateVersion");
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("' failure, error message is 'Timeout was reached'.")));
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(list)));
+TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpInTime) {
+    using Lines = testing::Matcher<const std::vector<std::string>&>;
+    const Lines none = testing::IsEmpty();
+    const auto slowVersion = [&]() -> Lines {
+        site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
+        Break("version.json", Trickle);
+        return ElementsAre("Check version failure, error message is 'Timeout was reached'.");
+    };
+    const auto slowList = [&]() -> Lines {
+        const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
+        const std::string list = Pack(release.ToText()).file.ZipName();
+        Break(list, Trickle);
+        return ElementsAre(AllOf(HasSubstr("' failure, error message is 'Timeout was reached'."), HasSubstr(list)));
+    };
+    // More files than are fetched at once, each of them slow on every try.
+    const auto slowResources = [&]() -> Lines {
+        std::map<std::string, std::string> files;
+        std::minstd_rand noise;
+        for (int file = 1; file <= 6; ++file) {
+            // Noise, so that even packed each file takes minutes at that speed.
+            std::string news(2000, ' ');
+            std::ranges::generate(news, [&] { return static_cast<char>('a' + noise() % 26); });
+            files.emplace(fmt::format("Assets/GameMain/Configs/Notice{}.txt", file), news);
+        }
+        PublishAsIs(1, files);
+        Break(".z", [listSent = std::make_shared<std::atomic<bool>>()](httplib::Response& response) {
+            if (listSent->exchange(true))
+                Trickle(response);
+        });
+        return none;
+    };
+    const struct {
+        const char* slow;
+        /// Publishes, slows the server down and tells which warnings follow.
+        std::function<Lines()> slowDown;
+        const char* procedure;
+        int seconds;
+        Lines errors;
+    } cases[] = {
+        {"version", slowVersion, "ProcedureCheckVersion", 60, none},
+        {"list", slowList, "ProcedureUpdateVersion", 60, none},
+        {"resources", slowResources, "ProcedureUpdateResources", 75,
+         AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
+               Contains("Update resources complete with errors."))},
+    };
+    for (const auto& slow : cases) {
+        SCOPED_TRACE(slow.slow);
+        const Lines warnings = slow.slowDown();
+        Launch({.config = Config(server.Url())});
+        EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
+        EXPECT_EQ(Procedure(), slow.procedure);
+        EXPECT_THAT(log.warnings, warnings);
+        EXPECT_THAT(log.errors, slow.errors);
+        log.warnings.clear();
+        log.errors.clear();
+    }
 }
 
 TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
