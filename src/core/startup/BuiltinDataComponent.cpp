@@ -19,9 +19,23 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInfo, GameVersion, Internal
 
 namespace {
 
-/// Empty when the asset is missing.
-std::string ReadText(const std::string& assetPath) {
-    return Files::Read(Assets::Locate(assetPath)).value_or("");
+/// Empty when the file is missing.
+std::string ReadText(const std::filesystem::path& file) {
+    return Files::Read(file).value_or("");
+}
+
+/// Says whether the dictionary gave the texts.
+bool ParseDictionary(const std::filesystem::path& file) {
+    const std::string text = ReadText(file);
+    if (text.empty()) {
+        Log::Info("Default dictionary can not be found or empty.");
+        return false;
+    }
+    if (!GameEntry::Localization().ParseData(text)) {
+        Log::Warning("Parse default dictionary failure.");
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {
@@ -55,7 +69,7 @@ void BuiltinDataComponent::OnFilesReplaced() {
 }
 
 void BuiltinDataComponent::InitBuildInfo() {
-    const std::string text = ReadText(AssetUtility::GetConfigAsset(buildInfoName, false));
+    const std::string text = ReadText(Assets::Locate(AssetUtility::GetConfigAsset(buildInfoName, false)));
     if (text.empty()) {
         Log::Info("Build info can not be found or empty.");
         return;
@@ -71,11 +85,13 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 }
 
 void BuiltinDataComponent::ReadDictionary() const {
-    const std::string text = ReadText(AssetUtility::GetDictionaryAsset(defaultDictionaryName, false));
-    if (text.empty())
-        Log::Info("Default dictionary can not be found or empty.");
-    else if (!GameEntry::Localization().ParseData(text))
-        Log::Warning("Parse default dictionary failure.");
+    const std::string assetPath = AssetUtility::GetDictionaryAsset(defaultDictionaryName, false);
+    const std::filesystem::path file = Assets::Locate(assetPath);
+    const std::filesystem::path shipped = Assets::Get().Root() / assetPath;
+    // A release's dictionary that can not be read gives way to the shipped one, so that the loading screen and the
+    // terms can still be read.
+    if (!ParseDictionary(file) && file != shipped)
+        ParseDictionary(shipped);
 }
 
 } // namespace Orbek

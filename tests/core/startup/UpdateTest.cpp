@@ -394,6 +394,27 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     expectTheShippedStart();
 }
 
+TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne) {
+    const auto shippedText = [] {
+        return GameEntry::Localization()
+            .GetString("UIUpdateResourceForm_update_failure_text")
+            .starts_with("The update failed.");
+    };
+    int version = 0;
+    for (const char* broken : {"", "{broken"}) {
+        SCOPED_TRACE(broken);
+        PublishAsIs(++version, {{Dictionary, broken}, {Notice, "news"}});
+        ASSERT_TRUE(Update());
+        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+        EXPECT_TRUE(shippedText());
+
+        Launch({.config = Config("http://127.0.0.1:1")});
+        EXPECT_FALSE(Finish());
+        EXPECT_TRUE(IsShown("UIUpdateResourceForm/update_failure"));
+        EXPECT_TRUE(shippedText());
+    }
+}
+
 TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
     Publish(1, 55);
     ASSERT_TRUE(Update());
