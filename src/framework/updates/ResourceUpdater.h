@@ -46,8 +46,8 @@ public:
     static constexpr int MinBytesPerSecond = 1024;
     static constexpr int SlowSeconds = 30;
     /// A group update whose downloads together have received less than `MinBytesPerSecond` on average over this long
-    /// is given up with the tries that are left, so that a slow server cannot hold the start for one try after another
-    /// of file after file. A big update over a good connection is never cut short.
+    /// is given up, tries left or not: otherwise a slow server would hold the start for every try of every file. A big
+    /// update over a good connection is never cut short.
     static constexpr int GroupSlowSeconds = 60;
 
     /// Emitted when other files have taken effect, for those who loaded something before.
