@@ -269,22 +269,39 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
     EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
 }
 
-TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpInTime) {
-    using Lines = testing::Matcher<const std::vector<std::string>&>;
-    const Lines none = testing::IsEmpty();
-    const auto slowVersion = [&]() -> Lines {
+using Lines = testing::Matcher<const std::vector<std::string>&>;
+
+class SlowServerTest;
+
+struct SlowServer {
+    const char* slow;
+    /// Publishes, slows the server down and tells which warnings follow.
+    Lines (SlowServerTest::*slowDown)();
+    const char* procedure;
+    int seconds;
+    Lines errors;
+};
+
+void PrintTo(const SlowServer& server, std::ostream* out) {
+    *out << server.slow;
+}
+
+/// A server that sends two bytes a second.
+class SlowServerTest : public UpdateTest, public testing::WithParamInterface<SlowServer> {
+public:
+    Lines SlowVersion() {
         site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
         Break("version.json", Trickle);
         return ElementsAre("Check version failure, error message is 'Timeout was reached'.");
-    };
-    const auto slowList = [&]() -> Lines {
+    }
+    Lines SlowList() {
         const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
         const std::string list = Pack(release.ToText()).file.ZipName();
         Break(list, Trickle);
         return ElementsAre(AllOf(HasSubstr("' failure, error message is 'Timeout was reached'."), HasSubstr(list)));
-    };
-    // More files than are fetched at once, each of them slow on every try.
-    const auto slowResources = [&]() -> Lines {
+    }
+    /// More files than are fetched at once, each of them slow on every try.
+    Lines SlowResources() {
         std::map<std::string, std::string> files;
         std::minstd_rand noise;
         for (int file = 1; file <= 6; ++file) {
@@ -298,33 +315,29 @@ TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpInTime) {
             if (listSent->exchange(true))
                 Trickle(response);
         });
-        return none;
-    };
-    const struct {
-        const char* slow;
-        /// Publishes, slows the server down and tells which warnings follow.
-        std::function<Lines()> slowDown;
-        const char* procedure;
-        int seconds;
-        Lines errors;
-    } cases[] = {
-        {"version", slowVersion, "ProcedureCheckVersion", 60, none},
-        {"list", slowList, "ProcedureUpdateVersion", 60, none},
-        {"resources", slowResources, "ProcedureUpdateResources", 75,
-         AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
-               Contains("Update resources complete with errors."))},
-    };
-    for (const auto& slow : cases) {
-        SCOPED_TRACE(slow.slow);
-        const Lines warnings = slow.slowDown();
-        Launch({.config = Config(server.Url())});
-        EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
-        EXPECT_EQ(Procedure(), slow.procedure);
-        EXPECT_THAT(log.warnings, warnings);
-        EXPECT_THAT(log.errors, slow.errors);
-        log.warnings.clear();
-        log.errors.clear();
+        return testing::IsEmpty();
     }
+};
+
+const SlowServer SlowServers[] = {
+    {"Version", &SlowServerTest::SlowVersion, "ProcedureCheckVersion", 60, testing::IsEmpty()},
+    {"List", &SlowServerTest::SlowList, "ProcedureUpdateVersion", 60, testing::IsEmpty()},
+    {"Resources", &SlowServerTest::SlowResources, "ProcedureUpdateResources", 75,
+     AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
+           Contains("Update resources complete with errors."))},
+};
+
+INSTANTIATE_TEST_SUITE_P(, SlowServerTest, testing::ValuesIn(SlowServers),
+                         [](const auto& info) { return std::string(info.param.slow); });
+
+TEST_P(SlowServerTest, IsGivenUpInTime) {
+    const SlowServer& slow = GetParam();
+    const Lines warnings = (this->*slow.slowDown)();
+    Launch({.config = Config(server.Url())});
+    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
+    EXPECT_EQ(Procedure(), slow.procedure);
+    EXPECT_THAT(log.warnings, warnings);
+    EXPECT_THAT(std::exchange(log.errors, {}), slow.errors);
 }
 
 TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
