@@ -20,9 +20,23 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuildInfo, GameVersion, Internal
 
 namespace {
 
-/// Empty when the asset is missing. Of a longer file than `limits` allow, enough for the parser to refuse it.
-std::string ReadText(const std::string& assetPath, const JsonLimits& limits) {
-    return Files::ReadUpTo(Assets::Locate(assetPath), limits.maxBytes).value_or("");
+/// Empty when the file is missing. Of a longer file than `limits` allow, enough for the parser to refuse it.
+std::string ReadText(const std::filesystem::path& file, const JsonLimits& limits) {
+    return Files::ReadUpTo(file, limits.maxBytes).value_or("");
+}
+
+/// Says whether the dictionary gave the texts.
+bool ParseDictionary(const std::filesystem::path& file) {
+    const std::string text = ReadText(file, JsonLocallizationHelper::Limits);
+    if (text.empty()) {
+        Log::Info("Default dictionary can not be found or empty.");
+        return false;
+    }
+    if (!GameEntry::Localization().ParseData(text)) {
+        Log::Warning("Parse default dictionary failure.");
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {
@@ -56,7 +70,8 @@ void BuiltinDataComponent::OnFilesReplaced() {
 }
 
 void BuiltinDataComponent::InitBuildInfo() {
-    const std::string text = ReadText(AssetUtility::GetConfigAsset(buildInfoName, false), Orbek::BuildInfo::Limits);
+    const std::string text =
+        ReadText(Assets::Locate(AssetUtility::GetConfigAsset(buildInfoName, false)), Orbek::BuildInfo::Limits);
     if (text.empty()) {
         Log::Info("Build info can not be found or empty.");
         return;
@@ -72,12 +87,13 @@ void BuiltinDataComponent::InitDefaultDictionary() {
 }
 
 void BuiltinDataComponent::ReadDictionary() const {
-    const std::string text =
-        ReadText(AssetUtility::GetDictionaryAsset(defaultDictionaryName, false), JsonLocallizationHelper::Limits);
-    if (text.empty())
-        Log::Info("Default dictionary can not be found or empty.");
-    else if (!GameEntry::Localization().ParseData(text))
-        Log::Warning("Parse default dictionary failure.");
+    const std::string assetPath = AssetUtility::GetDictionaryAsset(defaultDictionaryName, false);
+    const std::filesystem::path file = Assets::Locate(assetPath);
+    const std::filesystem::path shipped = Assets::Get().Root() / assetPath;
+    // A release's dictionary that can not be read gives way to the shipped one, so that the loading screen and the
+    // terms can still be read.
+    if (!ParseDictionary(file) && file != shipped)
+        ParseDictionary(shipped);
 }
 
 } // namespace Orbek

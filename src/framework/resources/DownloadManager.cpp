@@ -12,6 +12,12 @@ void DownloadManager::AddDownload(HttpRequest request, Http::Callback done) {
     StartWaiting();
 }
 
+void DownloadManager::CancelAll() {
+    waiting.clear();
+    running.End();
+    workingCount = 0;
+}
+
 void DownloadManager::StartWaiting() {
     for (; workingCount < MaxWorkingCount && !waiting.empty(); waiting.pop_front()) {
         Task& task = waiting.front();

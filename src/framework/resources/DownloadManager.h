@@ -11,6 +11,8 @@ class DownloadManager {
 public:
     /// `done` runs in a later tick; downloads still open at shutdown are abandoned.
     void AddDownload(HttpRequest request, Http::Callback done);
+    /// Abandons every download, waiting or under way; their callbacks never run.
+    void CancelAll();
 
 private:
     struct Task {

@@ -11,6 +11,8 @@
 namespace Orbek {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 bool BelongsTo(const ResourceInfo& resource, std::string_view groupName) {
     return std::ranges::count(resource.groups, groupName) > 0;
 }
@@ -88,25 +90,28 @@ std::optional<ResourceGroup> ResourceUpdater::GetResourceGroup(std::string_view 
 }
 
 void ResourceUpdater::UpdateResources(std::string_view groupName, std::function<void(bool)> onComplete) {
-    if (openDownloads > 0) {
+    if (!openDownloads.empty()) {
         throw FrameworkException("Another resource group is being updated.");
     }
     onUpdateComplete = std::move(onComplete);
     anyDownloadFailed = false;
+    receivedBytes = 0;
+    samples = {{SteadyClock::now(), 0}};
     for (const ResourceInfo& resource : wanted.resources) {
         if (BelongsTo(resource, groupName) && !readyNames.contains(resource.name)) {
-            ++openDownloads;
             Download(resource, 0);
         }
     }
-    if (openDownloads == 0) {
+    if (openDownloads.empty()) {
         FinishUpdate();
     }
 }
 
 void ResourceUpdater::Download(const ResourceInfo& resource, int retryCount) {
+    openDownloads.insert_or_assign(resource.name, OpenDownload{resource, retryCount});
     events.Fire<ResourceUpdateStartEventArgs>(this, resource.name, resource.file.zipLength);
-    const auto onProgress = [this, name = resource.name](std::size_t received) {
+    const auto onProgress = [this, name = resource.name, counted = std::size_t{0}](std::size_t received) mutable {
+        receivedBytes += static_cast<std::int64_t>(received - std::exchange(counted, received));
         events.Fire<ResourceUpdateChangedEventArgs>(this, name, static_cast<int>(received));
     };
     HttpRequest request{.url = AddressOf(resource.file),
@@ -131,9 +136,37 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
         }
         anyDownloadFailed = true;
     }
-    if (--openDownloads == 0) {
+    openDownloads.erase(resource.name);
+    if (openDownloads.empty()) {
         FinishUpdate();
     }
+}
+
+void ResourceUpdater::WatchSpeed() {
+    const auto now = SteadyClock::now();
+    if (openDownloads.empty() || now - samples.back().at < std::chrono::seconds(1)) {
+        return;
+    }
+    samples.push_back({now, receivedBytes});
+    constexpr auto window = std::chrono::seconds(GroupSlowSeconds);
+    while (samples.size() > 1 && now - samples[1].at >= window) {
+        samples.pop_front();
+    }
+    const Sample& windowStart = samples.front();
+    if (now - windowStart.at >= window &&
+        receivedBytes - windowStart.receivedBytes < std::int64_t{MinBytesPerSecond} * GroupSlowSeconds) {
+        GiveUp();
+    }
+}
+
+void ResourceUpdater::GiveUp() {
+    downloads.CancelAll();
+    for (const auto& [name, download] : std::exchange(openDownloads, {})) {
+        events.Fire<ResourceUpdateFailureEventArgs>(this, name, AddressOf(download.resource.file), download.retryCount,
+                                                    download.retryCount, "The server is too slow");
+    }
+    anyDownloadFailed = true;
+    FinishUpdate();
 }
 
 void ResourceUpdater::FinishUpdate() {
@@ -184,6 +217,8 @@ void ResourceUpdater::Report() {
     for (const auto& report : std::exchange(reports, {})) {
         report();
     }
+    // After the reports, so that a give-up reports its failed downloads before the end of the update.
+    WatchSpeed();
 }
 
 } // namespace Orbek

@@ -3,7 +3,10 @@
 #include "engine/base/Signal.h"
 #include "framework/updates/ResourceStore.h"
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <set>
 
 namespace Orbek {
@@ -42,6 +45,10 @@ public:
     /// A resource download that stays below this speed for `SlowSeconds` is given up like one that stops.
     static constexpr int MinBytesPerSecond = 1024;
     static constexpr int SlowSeconds = 30;
+    /// A group update whose downloads together have received less than `MinBytesPerSecond` on average over this long
+    /// is given up, tries left or not: otherwise a slow server would hold the start for every try of every file. A big
+    /// update over a good connection is never cut short.
+    static constexpr int GroupSlowSeconds = 60;
 
     /// Emitted when other files have taken effect, for those who loaded something before.
     Signal<> FilesReplaced;
@@ -68,6 +75,9 @@ private:
     std::string AddressOf(const PackedFile& file) const;
     void Download(const ResourceInfo& resource, int retryCount);
     void OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response);
+    void WatchSpeed();
+    /// Ends every download of the group as failed, with no try to follow.
+    void GiveUp();
     void FinishUpdate();
     /// What can take effect now.
     VersionList ReadyResources() const;
@@ -83,8 +93,21 @@ private:
     VersionList wanted;
     std::set<std::string> readyNames;
 
-    int openDownloads = 0;
+    struct OpenDownload {
+        ResourceInfo resource;
+        int retryCount;
+    };
+    /// By resource name.
+    std::map<std::string, OpenDownload, std::less<>> openDownloads;
     bool anyDownloadFailed = false;
+    /// The compressed bytes that the group's downloads have received, every try counted.
+    std::int64_t receivedBytes = 0;
+    struct Sample {
+        std::chrono::steady_clock::time_point at;
+        std::int64_t receivedBytes;
+    };
+    /// One a second while the group is being updated, reaching back `GroupSlowSeconds`.
+    std::deque<Sample> samples;
     std::function<void(bool)> onUpdateComplete;
     std::vector<std::function<void()>> reports;
 };

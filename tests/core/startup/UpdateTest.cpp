@@ -24,12 +24,15 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <sstream>
 
 namespace Orbek {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -39,6 +42,9 @@ constexpr auto BuildInfoFile = "Assets/GameMain/Configs/BuildInfo.txt";
 constexpr auto Notice = "Assets/GameMain/Configs/Notice.txt";
 constexpr auto Terms = "Assets/GameMain/Pages/terms.html";
 constexpr auto Launcher = "Assets/GameMain/Scenes/Launcher.scene";
+constexpr auto DeploymentFile = "Assets/GameMain/Configs/Deployment.json";
+constexpr auto LoadingScreen = "Assets/GameMain/UI/UIForms/UIUpdateResourceForm.prefab";
+constexpr auto TermsForm = "Assets/GameMain/UI/UIForms/UIAgreementForm.prefab";
 
 std::string Shipped(const char* asset) {
     return Files::Read(Files::ExecutableDirectory() / asset).value();
@@ -266,24 +272,75 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
     EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
 }
 
-TEST_F(UpdateTest, AServerThatSendsTwoBytesASecondIsGivenUpWithinAMinute) {
-    site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
-    Break("version.json", Trickle);
-    Launch({.config = Config(server.Url())});
-    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
-    EXPECT_EQ(Procedure(), "ProcedureCheckVersion");
-    EXPECT_THAT(log.warnings, ElementsAre("Check version failure, error message is 'Timeout was reached'."));
+using Lines = testing::Matcher<const std::vector<std::string>&>;
+
+class SlowServerTest;
+
+struct SlowServer {
+    const char* slow;
+    /// Publishes, slows the server down and tells which warnings follow.
+    Lines (SlowServerTest::*slowDown)();
+    const char* procedure;
+    int seconds;
+    Lines errors;
+};
+
+void PrintTo(const SlowServer& server, std::ostream* out) {
+    *out << server.slow;
 }
 
-TEST_F(UpdateTest, AVersionListThatTricklesInIsGivenUpWithinAMinute) {
-    const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
-    const std::string list = Pack(release.ToText()).file.ZipName();
-    Break(list, Trickle);
+/// A server that sends two bytes a second.
+class SlowServerTest : public UpdateTest, public testing::WithParamInterface<SlowServer> {
+public:
+    Lines SlowVersion() {
+        site.Write("Android/version.json", nlohmann::json(VersionInfo{}).dump());
+        Break("version.json", Trickle);
+        return ElementsAre("Check version failure, error message is 'Timeout was reached'.");
+    }
+    Lines SlowList() {
+        const VersionList release = PublishAsIs(1, {{Notice, "news"}, {Dictionary, Shipped(Dictionary)}});
+        const std::string list = Pack(release.ToText()).file.ZipName();
+        Break(list, Trickle);
+        return ElementsAre(AllOf(HasSubstr("' failure, error message is 'Timeout was reached'."), HasSubstr(list)));
+    }
+    /// More files than are fetched at once, each of them slow on every try.
+    Lines SlowResources() {
+        std::map<std::string, std::string> files;
+        std::minstd_rand noise;
+        for (int file = 1; file <= 6; ++file) {
+            // Noise, so that even packed each file takes minutes at that speed.
+            std::string news(2000, ' ');
+            std::ranges::generate(news, [&] { return static_cast<char>('a' + noise() % 26); });
+            files.emplace(fmt::format("Assets/GameMain/Configs/Notice{}.txt", file), news);
+        }
+        PublishAsIs(1, files);
+        Break(".z", [listSent = std::make_shared<std::atomic<bool>>()](httplib::Response& response) {
+            if (listSent->exchange(true))
+                Trickle(response);
+        });
+        return testing::IsEmpty();
+    }
+};
+
+const SlowServer SlowServers[] = {
+    {"Version", &SlowServerTest::SlowVersion, "ProcedureCheckVersion", 60, testing::IsEmpty()},
+    {"List", &SlowServerTest::SlowList, "ProcedureUpdateVersion", 60, testing::IsEmpty()},
+    {"Resources", &SlowServerTest::SlowResources, "ProcedureUpdateResources", 75,
+     AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
+           Contains("Update resources complete with errors."))},
+};
+
+INSTANTIATE_TEST_SUITE_P(, SlowServerTest, testing::ValuesIn(SlowServers),
+                         [](const auto& info) { return std::string(info.param.slow); });
+
+TEST_P(SlowServerTest, IsGivenUpInTime) {
+    const SlowServer& slow = GetParam();
+    const Lines warnings = (this->*slow.slowDown)();
     Launch({.config = Config(server.Url())});
-    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, 60));
-    EXPECT_EQ(Procedure(), "ProcedureUpdateVersion");
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("' failure, error message is 'Timeout was reached'.")));
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(list)));
+    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
+    EXPECT_EQ(Procedure(), slow.procedure);
+    EXPECT_THAT(log.warnings, warnings);
+    EXPECT_THAT(std::exchange(log.errors, {}), slow.errors);
 }
 
 TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
@@ -310,14 +367,20 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     shipped.Write(BuildInfoFile, build.dump());
     build["CheckVersionUrl"] = server.Url("/elsewhere/{0}/version.json");
     build["InternalGameVersion"] = 99;
-    const std::map<std::string, std::string> files = {
-        {BuildInfoFile, build.dump()}, {Terms, "<p>Other terms</p>"}, {Launcher, "{broken"}, {Notice, "news"}};
+    const std::map<std::string, std::string> files = {{BuildInfoFile, build.dump()},
+                                                      {DeploymentFile, R"({"resourceMode": "package"})"},
+                                                      {Terms, "<p>Other terms</p>"},
+                                                      {Launcher, "{broken"},
+                                                      {LoadingScreen, "{broken"},
+                                                      {TermsForm, "{broken"},
+                                                      {Notice, "news"}};
     const VersionList release = PublishAsIs(1, files);
     const GameSetup setup{.config = R"({"resourceMode": "updatable"})", .assetRoot = shipped.Path(), .agreed = false};
 
     Launch(setup);
     ASSERT_TRUE(Finish());
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(Terms), HasSubstr(Launcher)));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(DeploymentFile), HasSubstr(Terms),
+                                          HasSubstr(Launcher), HasSubstr(TermsForm), HasSubstr(LoadingScreen)));
     EXPECT_EQ(Assets::ReadBytes(Notice), "news");
 
     const auto expectTheShippedStart = [&] {
@@ -325,6 +388,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
         log.lines.clear();
         Launch(setup);
         ASSERT_TRUE(Finish());
+        EXPECT_TRUE(IsShown("UIUpdateResourceForm/progress"));
         EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json"));
         EXPECT_TRUE(log.Contains(fmt::format("local game version is '{0} (1)'.", ApplicationVersion())));
         ASSERT_TRUE(game->WaitUntil([] { return IsShown("UIAgreementForm/TermsService"); }));
@@ -372,6 +436,27 @@ TEST_F(UpdateTest, AReleasedFormNestedWithoutEndGivesWayToTheShippedOneInLittleM
                 HasSubstr("Asset 'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' of the update can not be "
                           "used; the shipped one takes its place: "
                           "'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' is longer than"));
+}
+
+TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne) {
+    const auto shippedText = [] {
+        return GameEntry::Localization()
+            .GetString("UIUpdateResourceForm_update_failure_text")
+            .starts_with("The update failed.");
+    };
+    int version = 0;
+    for (const char* broken : {"", "{broken"}) {
+        SCOPED_TRACE(broken);
+        PublishAsIs(++version, {{Dictionary, broken}, {Notice, "news"}});
+        ASSERT_TRUE(Update());
+        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+        EXPECT_TRUE(shippedText());
+
+        Launch({.config = Config("http://127.0.0.1:1")});
+        EXPECT_FALSE(Finish());
+        EXPECT_TRUE(IsShown("UIUpdateResourceForm/update_failure"));
+        EXPECT_TRUE(shippedText());
+    }
 }
 
 TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
