@@ -63,8 +63,8 @@ TEST_F(ProgramTest, SettingsNestedWithoutEndOrOfAbsurdLengthEndTheStartWithOneLi
     for (const auto& [length, reason] : files) {
         SCOPED_TRACE(reason);
         folder.Write("settings.json", std::string(length, '['));
-        ChildProcess program({"prlimit", "--as=2000000000", ChildProcess::Built("orbek-playtest"), "--data-dir",
-                              folder / "data", "--config", folder / "settings.json"});
+        ChildProcess program(ChildProcess::InLittleMemory({ChildProcess::Built("orbek-playtest"), "--data-dir",
+                                                           folder / "data", "--config", folder / "settings.json"}));
         EXPECT_EQ(program.Finish(), 1);
         EXPECT_THAT(program.Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();

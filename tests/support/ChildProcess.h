@@ -28,6 +28,13 @@ inline bool Eventually(const std::function<bool()>& done, std::chrono::seconds a
     return true;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizers reserve terabytes of address space for themselves.
+inline constexpr bool SanitizedBuild = true;
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
+
 /// A program run beside the test, with its output kept. It is stopped when the object goes.
 class ChildProcess {
 public:
@@ -59,6 +66,13 @@ public:
 
     /// One of the programs of this build.
     static std::string Built(const char* program) { return Files::ExecutableDirectory() / program; }
+    /// `command` in 2 GB of address space, where a reader that builds whatever it is fed runs out; but for the
+    /// sanitizers' build, which could not start in it.
+    static std::vector<std::string> InLittleMemory(std::vector<std::string> command) {
+        if (!SanitizedBuild)
+            command.insert(command.begin(), {"prlimit", "--as=2000000000"});
+        return command;
+    }
 
     bool Send(std::string_view text) const { return write(input, text.data(), text.size()) == std::ssize(text); }
     std::string Output() const { return Files::Read(folder / "out").value_or(""); }

@@ -415,8 +415,8 @@ TEST_F(UpdateTest, AReleasedFormNestedWithoutEndGivesWayToTheShippedOneInLittleM
     PublishAsIs(1, {{"Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab", std::string(60 << 20, '[')}});
     folder.Write("config.json", Config(server.Url()));
     folder.Write("settings.json", R"({"Agreement": true})");
-    ChildProcess child({"prlimit", "--as=2000000000", ChildProcess::Built("orbek-playtest"), "--data-dir",
-                        folder.Path(), "--config", folder / "config.json"});
+    ChildProcess child(ChildProcess::InLittleMemory(
+        {ChildProcess::Built("orbek-playtest"), "--data-dir", folder.Path(), "--config", folder / "config.json"}));
     const auto lastState = [&] {
         std::istringstream lines(child.Output());
         nlohmann::json state;
