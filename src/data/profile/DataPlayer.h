@@ -18,7 +18,6 @@ struct CardData;
 class DataPlayer final : public DataBase {
 public:
     static constexpr float AutoSaveSeconds = 10;
-    static constexpr float SpeedUpSeconds = 300;
 
     DataPlayer();
 

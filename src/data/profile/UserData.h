@@ -17,6 +17,9 @@ inline constexpr int LevelsPerEpisode = 30;
 inline constexpr int LevelsPerDungeonTier = 10;
 inline constexpr int LevelsPerBossTier = 7;
 
+/// What one watched advert gives of speed-up, and so the most that a record can have left.
+inline constexpr int SpeedUpSeconds = 300;
+
 /// No card slot is sold beyond these.
 inline constexpr std::size_t MaxCardSlots = 17;
 

@@ -26,6 +26,7 @@ constexpr Range Stage{1, 100'000};
 constexpr Range EpisodeLevel{1, LevelsPerEpisode};
 constexpr Range DungeonLevel{1, LevelsPerDungeonTier};
 constexpr Range BossLevel{1, LevelsPerBossTier};
+constexpr Range SpeedUpLeft{0, SpeedUpSeconds};
 constexpr std::size_t MaxDigits = 1000;
 
 template <class Record, class Value>
@@ -69,15 +70,15 @@ SAVED_FIELDS(UserFields, FIELD(userId), FIELD(level), FIELD(gem, Signed), FIELD(
              FIELD(redBottleNum), FIELD(oneBtnGemNum), FIELD(tenBtnGemNum), FIELD(isOpenAmbinence),
              FIELD(isOpenSoundEffect), FIELD(languageId), FIELD(workshopGroups), FIELD(workshopAttributeLevel),
              FIELD(hasLookedCardDetail), FIELD(cardSkillSlots), FIELD(hasBuyedSpeedUpForever),
-             FIELD(hasBuyedStarterPacks), FIELD(hasBuyedEpicPacks), FIELD(lastSpeedUpTime), FIELD(GuideInfo),
-             FIELD(unlockFunctionInfo), FIELD(unlockRewardInfo), FIELD(isBossLevel), FIELD(CollectedCardSkills),
-             FIELD(unitUpgradeDic), FIELD(unitLevelDic), FIELD(currentDungeonEventLevel, DungeonLevel),
-             FIELD(currentDungeonEventTier, Stage), FIELD(currentDungeonEventHighestLevel, DungeonLevel),
-             FIELD(currentBossEventLevel, BossLevel), FIELD(currentBossEventTier, Stage),
-             FIELD(currentBossEventHighestLevel, BossLevel), FIELD(currentBossEventMainLineLevel, EpisodeLevel),
-             FIELD(specialLevelAdNumPerDay), FIELD(loginDays), FIELD(Date), FIELD(lastLoginTime),
-             FIELD(lastPaymentTime), FIELD(totalPurchaseMoney), FIELD(totalPlayNum), FIELD(lastMainLineBattleTime),
-             FIELD(MainLineEnterCount), FIELD(DungeonEnterCount), FIELD(BossEnterCount));
+             FIELD(hasBuyedStarterPacks), FIELD(hasBuyedEpicPacks), FIELD(lastSpeedUpTime, SpeedUpLeft),
+             FIELD(GuideInfo), FIELD(unlockFunctionInfo), FIELD(unlockRewardInfo), FIELD(isBossLevel),
+             FIELD(CollectedCardSkills), FIELD(unitUpgradeDic), FIELD(unitLevelDic),
+             FIELD(currentDungeonEventLevel, DungeonLevel), FIELD(currentDungeonEventTier, Stage),
+             FIELD(currentDungeonEventHighestLevel, DungeonLevel), FIELD(currentBossEventLevel, BossLevel),
+             FIELD(currentBossEventTier, Stage), FIELD(currentBossEventHighestLevel, BossLevel),
+             FIELD(currentBossEventMainLineLevel, EpisodeLevel), FIELD(specialLevelAdNumPerDay), FIELD(loginDays),
+             FIELD(Date), FIELD(lastLoginTime), FIELD(lastPaymentTime), FIELD(totalPurchaseMoney), FIELD(totalPlayNum),
+             FIELD(lastMainLineBattleTime), FIELD(MainLineEnterCount), FIELD(DungeonEnterCount), FIELD(BossEnterCount));
 
 #undef SAVED_FIELDS
 #undef FIELD

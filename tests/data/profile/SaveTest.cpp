@@ -223,12 +223,14 @@ TEST_F(SaveTest, AnOlderSaveGainsWhatItLacks) {
 
 TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
     const UserData& record = LoadFields(R"("currentHighestEpisode": -4, "currentBossEventLevel": 1e30, "dungeonKey": -1,
+        "lastSpeedUpTime": 1e9,
         "workshopAttributeLevel": {"1": -3, "2": 2000000000, "99": 1}, "workshopGroups": {"99": true}, "unitUpgradeDic": {"1": {"201": true}, "9": {"901": true}},
         "CollectedCardSkills": {"1": {"Item1": false, "Item2": 0, "Item3": -1}, "99": {}}, "shopCountAndTime": {"3": {"FreeCount": 1}},
         "cardSkillSlots": [{"skillSlotState": 3, "equippedSkill": 99}, {"skillSlotState": 3, "equippedSkill": 1}, {"skillSlotState": 3, "equippedSkill": 1}])");
     EXPECT_EQ(record.currentHighestEpisode, 1);
     EXPECT_EQ(record.currentBossEventLevel, LevelsPerBossTier);
     EXPECT_EQ(record.dungeonKey, 0);
+    EXPECT_EQ(record.lastSpeedUpTime, SpeedUpSeconds) << "No advert gives more.";
     EXPECT_EQ(record.workshopAttributeLevel.At(1), 0);
     EXPECT_EQ(record.workshopAttributeLevel.At(2), Get<DataWorkshop>().GetWorkshopData(2)->ValueMaxLevel);
     EXPECT_FALSE(record.workshopAttributeLevel.Contains(99) || record.workshopGroups.Contains(99) ||
