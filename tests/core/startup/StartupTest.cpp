@@ -119,6 +119,25 @@ TEST_F(StartupTest, AnEmptyOrDamagedBuildInfoIsLoggedAndCostsAPackagedStartNothi
     }
 }
 
+// The shipped copy itself is damaged, so nothing takes its place.
+TEST_F(StartupTest, ACachedAssetThatFailsIsLeftOutAndTheLoadingScreenDoesNotSayTheStartFailed) {
+    TempDirectory shipped;
+    std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                          std::filesystem::copy_options::recursive);
+    const std::vector<std::string> damaged = {"Res/Atlas/Shop.spriteatlas", "Res/Materials/UI/UIGray.mat",
+                                              "Res/Prefab/BattleBg/bg_1.prefab"};
+    for (const std::string& asset : damaged)
+        shipped.Write("Assets/GameMain/" + asset, "{");
+    Launch({.assetRoot = shipped.Path()});
+    ASSERT_TRUE(ReachesTheGameScene());
+    EXPECT_FALSE(IsShown("UIUpdateResourceForm/failure_text"));
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/progress"));
+    WaitForMainScreen();
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::UnorderedElementsAre(testing::HasSubstr(damaged[0]), testing::HasSubstr(damaged[1]),
+                                              testing::HasSubstr(damaged[2])));
+}
+
 struct Damage {
     const char* asset;
     const char* bytes;
