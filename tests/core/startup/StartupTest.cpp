@@ -259,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "has no 'dungeon_level_id'"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// The table can not change while the game runs, and every line also goes to the remote log.
+TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingScreenSaysSo) {
+    Launch();
+    Replace("DataTables/Scene.bytes", WithEditedRow<DRScene>(2, [](DRScene& row) { row.Procedure = "ProcedureLevl"; })(
+                                          Assets::ReadBytes("Assets/GameMain/DataTables/Scene.bytes")));
+    Wait(5);
+    EXPECT_EQ(Procedure(), "ProcedureLoadingScene");
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::HasSubstr("scene procedure 'ProcedureLevl' error")));
+}
+
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
     Launch();
     Replace("/DefaultConfig.txt", "range\t" + std::string(1 << 20, '7') + "x\n");
