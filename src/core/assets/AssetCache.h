@@ -23,18 +23,13 @@ public:
         if (!assets.emplace(name, Entry{}).second) {
             throw FrameworkException("'{0}' has been requested already.", pathOf(name));
         }
-        // Tried here rather than left to the resource service, which would count it among the failures that stop the
-        // start, and the loading screen would say so while the game goes on.
+        // Not a failure of the resource service's load, which would count among those that stop the start, and the
+        // loading screen would say so while the game goes on.
         auto load = [this, key = std::string(name), path = pathOf(name), callback = std::move(callback)] {
             Entry& entry = assets[key];
             entry.answered = true;
-            try {
-                entry.asset = Assets::Require<Asset>(path);
-            } catch (const std::exception& error) {
-                ResourceManager::LogFailureOf(path)(error.what());
-                return;
-            }
-            if (callback) {
+            entry.asset = Assets::Load<Asset>(path);
+            if (entry.asset && callback) {
                 callback(*entry.asset);
             }
         };

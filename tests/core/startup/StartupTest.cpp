@@ -119,12 +119,13 @@ TEST_F(StartupTest, AnEmptyOrDamagedBuildInfoIsLoggedAndCostsAPackagedStartNothi
     }
 }
 
-// The shipped copy itself is damaged, so nothing takes its place.
-TEST_F(StartupTest, ACachedAssetThatFailsIsLeftOutAndTheLoadingScreenDoesNotSayTheStartFailed) {
+// The shipped copy itself is damaged, so nothing takes its place. The templates of the screens name the icons many
+// times over.
+TEST_F(StartupTest, ACachedAssetThatFailsIsLeftOutAndLoggedOnceAndTheLoadingScreenDoesNotSayTheStartFailed) {
     TempDirectory shipped;
     std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
                           std::filesystem::copy_options::recursive);
-    const std::vector<std::string> damaged = {"Res/Atlas/Shop.spriteatlas", "Res/Materials/UI/UIGray.mat",
+    const std::vector<std::string> damaged = {"Res/Atlas/Icons.spriteatlas", "Res/Materials/UI/UIGray.mat",
                                               "Res/Prefab/BattleBg/bg_1.prefab"};
     for (const std::string& asset : damaged)
         shipped.Write("Assets/GameMain/" + asset, "{");
