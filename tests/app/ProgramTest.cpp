@@ -95,6 +95,13 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
             children.erase(std::ranges::find(children, Json(name), [](const Json& child) { return child["name"]; }));
         });
     };
+    const auto withoutFormOfTheStart = [&](const char* property) {
+        return edited([=](Json& scene, Json&) {
+            for (Json& child : scene["children"])
+                if (child["name"] == "BuiltinData")
+                    child["components"][0]["properties"].erase(property);
+        });
+    };
     const auto withoutProcedure = [&](const char* name) {
         return edited([=](Json&, Json& entry) {
             Json& procedures = entry["procedures"];
@@ -124,6 +131,8 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         {"no built-in data", withoutChild("BuiltinData"), "BuiltinDataComponent"},
         {"no item module", withoutChild("Item"), "ItemComponent"},
         {"no data module", withoutChild("Data"), "DataComponent"},
+        {"no terms form", withoutFormOfTheStart("agreementFormTemplate"), "'agreementFormTemplate'"},
+        {"no loading screen", withoutFormOfTheStart("updateResourceFormTemplate"), "'updateResourceFormTemplate'"},
     };
     for (const auto& [damage, scene, named] : cases) {
         folder.Write("copy/Assets/GameMain/Scenes/Launcher.scene", scene);
