@@ -89,6 +89,19 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         edit(scene, scene["components"][0]["properties"]);
         return scene.dump();
     };
+    const auto withoutChild = [&](const char* name) {
+        return edited([=](Json& scene, Json&) {
+            Json& children = scene["children"];
+            children.erase(std::ranges::find(children, Json(name), [](const Json& child) { return child["name"]; }));
+        });
+    };
+    const auto withoutFormOfTheStart = [&](const char* property) {
+        return edited([=](Json& scene, Json&) {
+            for (Json& child : scene["children"])
+                if (child["name"] == "BuiltinData")
+                    child["components"][0]["properties"].erase(property);
+        });
+    };
     const auto withoutProcedure = [&](const char* name) {
         return edited([=](Json&, Json& entry) {
             Json& procedures = entry["procedures"];
@@ -115,6 +128,11 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         {"a later procedure left out", withoutProcedure("Orbek.ProcedurePreload"), "'Orbek.ProcedurePreload'"},
         {"no UI root", edited([](Json&, Json& entry) { entry["uiRoot"] = "Canvas"; }), "'uiRoot'"},
         {"no game entry", edited([](Json& scene, Json&) { scene["components"] = Json::array(); }), "GameEntry"},
+        {"no built-in data", withoutChild("BuiltinData"), "BuiltinDataComponent"},
+        {"no item module", withoutChild("Item"), "ItemComponent"},
+        {"no data module", withoutChild("Data"), "DataComponent"},
+        {"no terms form", withoutFormOfTheStart("agreementFormTemplate"), "'agreementFormTemplate'"},
+        {"no loading screen", withoutFormOfTheStart("updateResourceFormTemplate"), "'updateResourceFormTemplate'"},
     };
     for (const auto& [damage, scene, named] : cases) {
         folder.Write("copy/Assets/GameMain/Scenes/Launcher.scene", scene);

@@ -54,7 +54,7 @@ TEST_F(DataLoadingTest, TheConfigurationTakesOnlyCommentsAndKeysWithNumbers) {
     EXPECT_EQ(config.GetFloat("range"), 0.75f);
     EXPECT_EQ(config.GetInt("angle"), -25);
     EXPECT_EQ(config.GetFloat("absent"), 0.0f);
-    for (const char* line : {"key", "key\t", "\t1", "key\t1,5", "key 1", "range\t2"})
+    for (const char* line : {"key", "key\t", "\t1", "key\t1,5", "key 1", "range\t2", "low\tnan", "high\t-inf"})
         EXPECT_THROW(config.ParseData(line), FrameworkException) << line;
 }
 

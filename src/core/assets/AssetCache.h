@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/GameEntry.h"
+#include "engine/platform/Assets.h"
 #include "framework/FrameworkException.h"
 #include "framework/resources/ResourceManager.h"
 
@@ -22,18 +23,17 @@ public:
         if (!assets.emplace(name, Entry{}).second) {
             throw FrameworkException("'{0}' has been requested already.", pathOf(name));
         }
-        auto keep = [this, key = std::string(name), callback = std::move(callback)](std::shared_ptr<Asset> asset) {
-            assets[key] = {true, asset};
-            if (callback) {
-                callback(*asset);
+        // Not a failure of the resource service's load, which would count among those that stop the start, and the
+        // loading screen would say so while the game goes on.
+        auto load = [this, key = std::string(name), path = pathOf(name), callback = std::move(callback)] {
+            Entry& entry = assets[key];
+            entry.answered = true;
+            entry.asset = Assets::Load<Asset>(path);
+            if (entry.asset && callback) {
+                callback(*entry.asset);
             }
         };
-        auto leaveOut = [this, key = std::string(name),
-                         log = ResourceManager::LogFailureOf(pathOf(name))](const std::string& errorMessage) {
-            log(errorMessage);
-            assets[key].answered = true;
-        };
-        GameEntry::Resource().LoadAsset<Asset>(pathOf(name), std::move(keep), std::move(leaveOut));
+        GameEntry::Resource().Request(std::move(load), ResourceManager::LogFailureOf(pathOf(name)));
     }
 
     void Unload(std::string_view name) {

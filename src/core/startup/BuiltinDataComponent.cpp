@@ -39,23 +39,21 @@ bool ParseDictionary(const std::filesystem::path& file) {
     return true;
 }
 
-std::shared_ptr<ObjectTemplate> LoadTemplate(const std::string& assetPath) {
-    return assetPath.empty() ? nullptr : Assets::Load<ObjectTemplate>(assetPath);
-}
-
 } // namespace
 
 void BuiltinDataComponent::Configure(const Properties& properties) {
     properties.Read("buildInfo", buildInfoName);
     properties.Read("defaultDictionary", defaultDictionaryName);
-    properties.Read("updateResourceFormTemplate", updateResourceFormAsset);
-    properties.Read("agreementFormTemplate", agreementFormAsset);
-    LoadTemplates();
+    // Nothing stands in for either form: without the terms a first start would wait for good, and say nothing.
+    updateResourceFormAsset = properties.Require<std::string>("updateResourceFormTemplate");
+    agreementFormAsset = properties.Require<std::string>("agreementFormTemplate");
+    m_UpdateResourceFormTemplate = Assets::Require<ObjectTemplate>(updateResourceFormAsset);
+    m_AgreementFormTemplate = Assets::Require<ObjectTemplate>(agreementFormAsset);
 }
 
 void BuiltinDataComponent::LoadTemplates() {
-    m_UpdateResourceFormTemplate = LoadTemplate(updateResourceFormAsset);
-    m_AgreementFormTemplate = LoadTemplate(agreementFormAsset);
+    m_UpdateResourceFormTemplate = Assets::Load<ObjectTemplate>(updateResourceFormAsset);
+    m_AgreementFormTemplate = Assets::Load<ObjectTemplate>(agreementFormAsset);
 }
 
 void BuiltinDataComponent::OnCreate() {

@@ -15,6 +15,17 @@
 #include "framework/FrameworkException.h"
 
 namespace Orbek {
+namespace {
+
+// Every procedure reaches these without asking, so a launcher without one is damaged and says so while it is made.
+template <class Component>
+Component* RequireInChildren(Node& node, std::string_view name) {
+    if (Component* component = node.GetComponentInChildren<Component>())
+        return component;
+    throw FrameworkException("the launcher has no {0}", name);
+}
+
+} // namespace
 
 // clang-format off
 Framework& GameEntry::Base() { return Framework::Get(); }
@@ -65,9 +76,9 @@ void GameEntry::OnCreate() {
 }
 
 void GameEntry::InitCustomComponents() {
-    builtinData = GetNode().GetComponentInChildren<BuiltinDataComponent>();
-    item = GetNode().GetComponentInChildren<ItemComponent>();
-    data = GetNode().GetComponentInChildren<DataComponent>();
+    builtinData = RequireInChildren<BuiltinDataComponent>(GetNode(), "BuiltinDataComponent");
+    item = RequireInChildren<ItemComponent>(GetNode(), "ItemComponent");
+    data = RequireInChildren<DataComponent>(GetNode(), "DataComponent");
 }
 
 void GameEntry::OnStart() {

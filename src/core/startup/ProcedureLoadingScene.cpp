@@ -21,6 +21,7 @@ void ShowFailure() {
 
 void ProcedureLoadingScene::OnEnter(ProcedureOwner& owner) {
     loadSceneCompleted = false;
+    hasNoProcedure = false;
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneSuccess);
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneFailure);
     events.Subscribe(this, &ProcedureLoadingScene::OnLoadSceneUpdate);
@@ -40,12 +41,15 @@ void ProcedureLoadingScene::OnEnter(ProcedureOwner& owner) {
 }
 
 void ProcedureLoadingScene::OnUpdate(ProcedureOwner& owner, float, float) {
-    if (!loadSceneCompleted)
+    if (!loadSceneCompleted || hasNoProcedure)
         return;
     if (ProcedureBase* next = owner.FindState(fmt::format("Orbek.{0}", sceneData->Procedure))) {
         owner.ChangeState(*next);
         return;
     }
+    // The table can not change any more, so once is enough: at every update the line would flood the log and the
+    // remote log.
+    hasNoProcedure = true;
     Log::Warning("Can not change state,scene procedure '{0}' error, from scene '{1}.{2}'.", sceneData->Procedure,
                  sceneData->Id, sceneData->AssetPath);
     ShowFailure();

@@ -29,6 +29,8 @@ class ProcedureLoadingScene final : public ProcedureBase {
 
     int loadingSceneId = NoScene;
     bool loadSceneCompleted = false;
+    /// The scene has loaded, and the procedure that its row names does not exist.
+    bool hasNoProcedure = false;
     const Data::SceneData* sceneData = nullptr;
     EventSubscriber events;
 };

@@ -47,14 +47,23 @@ nlohmann::json Assets::ReadJson(std::string_view assetPath, const JsonLimits& li
 }
 
 void Assets::Release(const std::string& assetPath) {
-    std::erase_if(Get().cache, [&](const auto& entry) { return entry.first.first == assetPath; });
+    const auto isOf = [&](const auto& entry) { return entry.first.first == assetPath; };
+    std::erase_if(Get().cache, isOf);
+    std::erase_if(Get().failures, isOf);
 }
 
 std::shared_ptr<void> Assets::Cached(const std::string& assetPath, std::type_index type, Maker make) {
     std::pair key(assetPath, type);
     if (const auto entry = cache.find(key); entry != cache.end())
         return entry->second;
-    return cache.emplace(std::move(key), MadeOrShipped(assetPath, make)).first->second;
+    if (const auto failure = failures.find(key); failure != failures.end())
+        throw KnownFailure(failure->second);
+    try {
+        return cache.emplace(key, MadeOrShipped(assetPath, make)).first->second;
+    } catch (const std::exception& error) {
+        failures.emplace(std::move(key), error.what());
+        throw;
+    }
 }
 
 std::shared_ptr<void> Assets::MadeOrShipped(const std::string& assetPath, Maker make) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -58,11 +59,13 @@ public:
         return std::static_pointer_cast<T>(Get().Cached(assetPath, typeid(T), Make<T>));
     }
 
-    /// Logs an error and gives null when the asset cannot be loaded.
+    /// Gives null when the asset cannot be loaded, and logs an error the first time.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& assetPath) {
         try {
             return Require<T>(assetPath);
+        } catch (const KnownFailure&) {
+            return nullptr;
         } catch (const std::exception& error) {
             ReportFailure(assetPath, error);
             return nullptr;
@@ -76,12 +79,20 @@ public:
         return asset;
     }
 
-    /// Forgets an asset; it goes when its last user lets go of it.
+    /// Forgets an asset, or that it could not be loaded; it goes when its last user lets go of it.
     static void Release(const std::string& assetPath);
     /// For when the files have changed: what is loaded stays as it is for its users, and is loaded anew for the next.
-    static void ReleaseAll() { Get().cache.clear(); }
+    static void ReleaseAll() {
+        Get().cache.clear();
+        Get().failures.clear();
+    }
 
 private:
+    /// An asset that has failed before fails again with the same words, without reading its files anew.
+    struct KnownFailure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     using Maker = std::shared_ptr<void> (*)(const std::string&);
 
     template <class T>
@@ -100,6 +111,9 @@ private:
     /// How many times a newer file has been found.
     int newerFound = 0;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
+    /// What each asset that could not be loaded failed with. Templates name the same picture many times, and each
+    /// would read the damaged file again and log it again.
+    std::map<std::pair<std::string, std::type_index>, std::string> failures;
     std::vector<std::shared_ptr<void>> pinned;
 };
 

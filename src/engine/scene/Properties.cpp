@@ -64,6 +64,7 @@ T Properties::Require(std::string_view key) const {
         fmt::format("{0}: '{1}' of {2} is missing or has the wrong type", node.Path(), Excerpt(key), componentType));
 }
 
+template std::string Properties::Require(std::string_view) const;
 template std::vector<std::string> Properties::Require(std::string_view) const;
 
 Node* Properties::FindNode(std::string_view key) const {

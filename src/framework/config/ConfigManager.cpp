@@ -6,6 +6,8 @@
 #include "framework/events/EventPool.h"
 #include "framework/resources/ResourceManager.h"
 
+#include <cmath>
+
 namespace Orbek {
 
 void ConfigManager::ReadData(const std::string& assetName, const void* userData) {
@@ -33,7 +35,8 @@ void ConfigManager::ParseLine(std::string_view line) {
     const std::string_view key = line.substr(0, line.find('\t'));
     const std::string_view number = line.substr(std::min(key.size() + 1, line.size()));
     const auto value = ParseNumber<float>(number);
-    if (key.empty() || !value) {
+    // No setting means anything by a number that is not finite, and a range or a time of one would spoil a battle.
+    if (key.empty() || !value || !std::isfinite(*value)) {
         throw FrameworkException("The line '{0}' is not a key, a tab and a number.", Excerpt(line));
     }
     if (!values.emplace(key, *value).second) {

@@ -119,6 +119,26 @@ TEST_F(StartupTest, AnEmptyOrDamagedBuildInfoIsLoggedAndCostsAPackagedStartNothi
     }
 }
 
+// The shipped copy itself is damaged, so nothing takes its place. The templates of the screens name the icons many
+// times over.
+TEST_F(StartupTest, ACachedAssetThatFailsIsLeftOutAndLoggedOnceAndTheLoadingScreenDoesNotSayTheStartFailed) {
+    TempDirectory shipped;
+    std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                          std::filesystem::copy_options::recursive);
+    const std::vector<std::string> damaged = {"Res/Atlas/Icons.spriteatlas", "Res/Materials/UI/UIGray.mat",
+                                              "Res/Prefab/BattleBg/bg_1.prefab"};
+    for (const std::string& asset : damaged)
+        shipped.Write("Assets/GameMain/" + asset, "{");
+    Launch({.assetRoot = shipped.Path()});
+    ASSERT_TRUE(ReachesTheGameScene());
+    EXPECT_FALSE(IsShown("UIUpdateResourceForm/failure_text"));
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/progress"));
+    WaitForMainScreen();
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::UnorderedElementsAre(testing::HasSubstr(damaged[0]), testing::HasSubstr(damaged[1]),
+                                              testing::HasSubstr(damaged[2])));
+}
+
 struct Damage {
     const char* asset;
     const char* bytes;
@@ -239,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"ConfigKey", "Configs/DefaultConfig.txt", WithoutLine(ConfigKey::DungeonLevelId),
                     "has no 'dungeon_level_id'"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// The table can not change while the game runs, and every line also goes to the remote log.
+TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingScreenSaysSo) {
+    Launch();
+    Replace("DataTables/Scene.bytes", WithEditedRow<DRScene>(2, [](DRScene& row) { row.Procedure = "ProcedureLevl"; })(
+                                          Assets::ReadBytes("Assets/GameMain/DataTables/Scene.bytes")));
+    Wait(5);
+    EXPECT_EQ(Procedure(), "ProcedureLoadingScene");
+    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::HasSubstr("scene procedure 'ProcedureLevl' error")));
+}
 
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
     Launch();
