@@ -68,8 +68,10 @@ public:
     void Check(const DRCard& row) {
         CheckUpgrade(row);
         NeedSprite("CardSkillIcon", row.Icon);
+        // Only the first gap: a card may claim far more levels than there are rows.
         for (int level = 2; level <= row.Level; ++level)
-            NeedRow<DRCardLevel>(level);
+            if (!NeedRow<DRCardLevel>(level))
+                break;
         if (Numbers(row.CDValue, '_').size() != 2)
             diagnostics.Error(where, "CDValue must be written min_max");
         if (row.CDTarget != "-1")
@@ -116,10 +118,13 @@ private:
             diagnostics.Error(where, "CalcuType must be 1, 2 or 3");
     }
 
+    /// False when there is none.
     template <class Row>
-    void NeedRow(int id) {
-        if (!std::get<Sheet<Row>>(tables).lines.contains(id))
+    bool NeedRow(int id) {
+        const bool found = std::get<Sheet<Row>>(tables).lines.contains(id);
+        if (!found)
             diagnostics.Error(where, fmt::format("there is no {} row {}", Row::Table.name, id));
+        return found;
     }
 
     template <class Row>

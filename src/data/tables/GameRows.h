@@ -36,7 +36,7 @@ struct DRCardLevel {
     static constexpr TableInfo Table{"CardLevel"};
 
     int Id = 0;
-    Amount<int> CardNum; ///< Copies that an upgrade to this level takes.
+    Positive<int> CardNum; ///< Copies that an upgrade to this level takes. The card's bar divides by it.
 };
 
 struct DRUnit {
@@ -50,7 +50,7 @@ struct DRUnit {
     Amount<float> Radius;
     Amount<float> BasePower;
     Amount<float> BaseHealth;
-    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Positive<float> BaseAttackSpeed; ///< Attacks per second; an attack lasts one over it.
     Amount<float> MoveSpeed;
     Amount<float> RotateSpeed;
     Amount<float> AttackDistance;
@@ -74,7 +74,7 @@ struct DREnemy {
     Amount<float> Radius;
     Amount<float> BasePower;
     Amount<float> BaseHealth;
-    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Positive<float> BaseAttackSpeed; ///< Attacks per second; an attack lasts one over it.
     Amount<float> MoveSpeed;
     Amount<float> RotateSpeed;
     Amount<float> AttackDistance;
@@ -112,7 +112,7 @@ struct DRDungeonEvent {
     int Id = 0;
     Amount<int> Potion;
     Amount<int> Gem;
-    Amount<int> EnemyCount;
+    Positive<int> EnemyCount; ///< The level is won when the last of them dies.
     std::vector<int> EnermyIds;
 };
 

@@ -216,6 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "-1000000 is below zero, and this column holds an amount"},
         MissingPart{"EnemyHealth", "DataTables/Enemy.bytes",
                     WithEditedRow<DREnemy>(3, [](DREnemy& row) { row.BaseHealth = NAN; }), "a number column holds nan"},
+        // It never came to an end.
+        MissingPart{"DungeonLevelOfNoEnemies", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 0; }),
+                    "0 is zero, and this column holds an amount above zero"},
+        // It ran out of memory.
+        MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
+                    WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),
+                    "2000000000 is above 256, the most that this column holds"},
         MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
         MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
         MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},
