@@ -1,9 +1,9 @@
 #include "data/managers/DataLevel.h"
 
-#include "core/startup/StartupKeys.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/TableText.h"
 #include "engine/base/Excerpt.h"
 #include "framework/config/ConfigManager.h"

@@ -1,5 +1,6 @@
 #include "core/startup/StartupKeys.h"
 #include "data/tables/BinaryWriter.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/RowCodec.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Time.h"
@@ -183,6 +184,13 @@ auto WithoutLine(std::string_view start) {
     };
 }
 
+/// A configuration that gives `key` that value.
+auto WithValue(std::string_view key, std::string_view value) {
+    return [key = std::string(key), value = std::string(value)](const std::string& shipped) {
+        return WithoutLine(key)(shipped) + key + "\t" + value + "\n";
+    };
+}
+
 class MissingPartTest : public StartupTest, public testing::WithParamInterface<MissingPart> {};
 
 // Each of these started once, and crashed a screen later.
@@ -230,7 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"Sound", "DataTables/Sound.bytes", WithoutRow(2028), "The table Sound has no row 2028."},
         MissingPart{"Scene", "DataTables/Scene.bytes", WithoutRow(2), "The table Scene has no row 2."},
         MissingPart{"ConfigKey", "Configs/DefaultConfig.txt", WithoutLine(ConfigKey::DungeonLevelId),
-                    "has no 'dungeon_level_id'"}),
+                    "has no 'dungeon_level_id'"},
+        // No enemy ever entered a dungeon.
+        MissingPart{"RespawnInterval", "Configs/DefaultConfig.txt",
+                    WithValue(ConfigKey::DungeonRespawnInterval, "-6000"),
+                    "is damaged: dungeon_respawn_interval is -6000, and must be a finite number from 1 to 3600000"},
+        MissingPart{"DungeonMap", "Configs/DefaultConfig.txt", WithValue(ConfigKey::DungeonLevelId, "1e10"),
+                    "is damaged: dungeon_level_id is 10000000000, and must be a whole number from 1 to 16777216"},
+        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "nan"),
+                    "is damaged: card_19_range is nan, and must be a finite number of 0 or more"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
