@@ -103,6 +103,8 @@ public:
 
 private:
     void CheckFighter(const auto& row) {
+        if (const std::optional<std::string> fault = FighterFault(row))
+            diagnostics.Error(where, *fault);
         NeedRow<DREntity>(row.EntityId);
         if (row.BallisticEntityId != 0)
             NeedRow<DREntity>(row.BallisticEntityId);

@@ -51,26 +51,22 @@ void DataLevel::OnLoad() {
 // A battle draws its enemies from these lists and lays out these grids. Damage in them fails the load here rather than
 // a run later.
 void DataLevel::RequireWhatABattleDrawsOn() const {
-    const auto damaged = [](std::string_view table, int id, std::string_view what) {
-        return std::runtime_error(fmt::format("The table {0} has a damaged row {1}: {2}.", table, id, what));
-    };
     for (const LevelEpisodeData& episode : dicEpisodeData)
         if (episode.EnermyIds.empty())
-            throw damaged("Episode", episode.Id, "it lists no enemy");
+            throw dicEpisodeData.Damaged(episode, "it lists no enemy");
     for (const DungeonEventData& level : dicDungeonEventData)
         if (level.EnemyIds().empty())
-            throw damaged("DungeonEvent", level.Id, "it lists no enemy");
+            throw dicDungeonEventData.Damaged(level, "it lists no enemy");
     for (const LevelData& level : dicLevelData) {
         try {
             level.Grid();
         } catch (const std::exception& error) {
-            throw damaged("Level", level.Id, error.what());
+            throw dicLevelData.Damaged(level, error.what());
         }
     }
-    const int dungeonMap = GameEntry::Config().GetInt(ConfigKey::DungeonLevelId);
-    const auto grid = dicLevelData.Find(dungeonMap)->Grid();
-    if (std::ranges::none_of(grid, [](const GridCell& cell) { return cell.cellType == GridCell::Enemy; }))
-        throw damaged("Level", dungeonMap, "the dungeon's grid has no place for its enemies to enter");
+    const LevelData& dungeonMap = *dicLevelData.Find(GameEntry::Config().GetInt(ConfigKey::DungeonLevelId));
+    if (std::ranges::none_of(dungeonMap.Grid(), [](const GridCell& cell) { return cell.cellType == GridCell::Enemy; }))
+        throw dicLevelData.Damaged(dungeonMap, "the dungeon's grid has no place for its enemies to enter");
 }
 
 void DataLevel::OnUnload() {

@@ -4,6 +4,7 @@
 #include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,15 @@ struct DREnemy {
     int HitSoundID = 0;
     Amount<float> Scale;
 };
+
+/// Why a unit or enemy of this row cannot fight, or nothing. A shot of no speed never lands, so its shooter fires on
+/// and on at a foe that it never hurts.
+template <class Fighter>
+std::optional<std::string> FighterFault(const Fighter& row) {
+    if (row.BallisticEntityId != 0 && row.ProjectileSpeed == 0)
+        return "it shoots, and its ProjectileSpeed is 0";
+    return std::nullopt;
+}
 
 struct DREpisode {
     static constexpr TableInfo Table{"Episode"};

@@ -228,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"DungeonLevelOfNoEnemies", "DataTables/DungeonEvent.bytes",
                     WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 0; }),
                     "0 is zero, and this column holds an amount above zero"},
+        // Its arrows stood still, and it fired on and on at a brick that it never hurt.
+        MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
+                    "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
         // It ran out of memory.
         MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
                     WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),

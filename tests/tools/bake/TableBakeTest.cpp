@@ -165,6 +165,18 @@ TEST_F(TableBakeTest, RefusesAnAmountOutsideItsColumnOrANumberThatIsNotFiniteWit
         refuses(cell, "not a number");
 }
 
+// An archer whose arrows stood still fired on and on at a brick that it never hurt.
+TEST_F(TableBakeTest, RefusesAShooterWhoseShotsHaveNoSpeed) {
+    const std::string& header = GoodRows.find("Unit")->second.first;
+    const std::string archer =
+        "\t2\tN\tArcher\tD\tunit_2\t0.26\t0.45\t11\t1\t0.6\t2\t2.4\t{}\t0\t1\t100002\t200002\t0\t0\t1";
+    const std::string shot = "tables/Unit.tsv:2: it shoots, and its ProjectileSpeed is 0";
+    content.Write("tables/Unit.tsv", header + "\n" + fmt::format(fmt::runtime(archer), 7) + "\n");
+    EXPECT_THAT(Errors(), testing::Not(testing::Contains(shot)));
+    content.Write("tables/Unit.tsv", header + "\n" + fmt::format(fmt::runtime(archer), 0) + "\n");
+    EXPECT_THAT(Errors(), testing::Contains(shot));
+}
+
 // A card of a million levels named each of the levels that it lacked.
 TEST_F(TableBakeTest, NamesOnlyTheFirstLevelThatACardLacks) {
     content.Write("tables/CardLevel.tsv", "#\tId\tCardNum\n\t2\t2\n");
