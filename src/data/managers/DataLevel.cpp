@@ -9,6 +9,8 @@
 #include "framework/config/ConfigManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 
 namespace Orbek::Data {
@@ -18,6 +20,11 @@ using namespace DataTableExtension;
 namespace {
 
 constexpr int DistinctEpisodes = 10;
+
+/// Tiers have no end, so a reward saturates rather than wrap round to one below zero.
+int PerTier(int tier, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{tier} * amount, 0, std::numeric_limits<int>::max()));
+}
 
 /// 1 to `last`.
 auto Numbers(int last) {
@@ -124,22 +131,22 @@ std::vector<GridCell> LevelData::Grid() const {
 
 int DungeonEventData::DungeonRewardRedBottle(int dungeonLevel, int tier) {
     const auto* row = Levels().GetDungeonEventData(dungeonLevel);
-    return row ? tier * row->Potion : 0;
+    return row ? PerTier(tier, row->Potion) : 0;
 }
 
 int DungeonEventData::DungeonRewardGem(int dungeonLevel, int tier) {
     const auto* row = Levels().GetDungeonEventData(dungeonLevel);
-    return row ? tier * row->Gem : 0;
+    return row ? PerTier(tier, row->Gem) : 0;
 }
 
 int BossEventData::BossRewardRedBottle(int bossLevel, int tier) {
     const auto* row = Levels().GetBossEventData(bossLevel);
-    return row ? tier * row->Potion : 0;
+    return row ? PerTier(tier, row->Potion) : 0;
 }
 
 int BossEventData::BossRewardGem(int bossLevel, int tier) {
     const auto* row = Levels().GetBossEventData(bossLevel);
-    return row ? tier * row->Gem : 0;
+    return row ? PerTier(tier, row->Gem) : 0;
 }
 
 } // namespace Orbek::Data

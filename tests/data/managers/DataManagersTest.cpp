@@ -106,6 +106,7 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     std::vector<DRDungeonEvent> dungeonRows;
     for (int id = 1; id <= LevelsPerDungeonTier; ++id)
         dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {3}});
+    dungeonRows[3].Gem = 1'500'000'000;
     SetRows(dungeonRows);
     Load<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
@@ -115,6 +116,8 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     EXPECT_EQ(levels.GetEpisodeData(0), nullptr);
     EXPECT_EQ(DungeonEventData::DungeonRewardGem(3, 2), 10);
     EXPECT_EQ(DungeonEventData::DungeonRewardRedBottle(3, 2), 14);
+    // Tiers have no end, and a reward that wrapped round took the player's gems away.
+    EXPECT_EQ(DungeonEventData::DungeonRewardGem(4, 2), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataManagersTest, CardValuesStayWithinTheCardsLevels) {
