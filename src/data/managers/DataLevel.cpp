@@ -31,6 +31,19 @@ auto Numbers(int last) {
     return std::views::iota(1, last + 1);
 }
 
+/// Every list names at least one enemy, and each that it names is in the Enemy table: a dungeon counts its enemies as
+/// they come, and waited for ever on one that never came.
+template <class Record, class Row>
+void RequireEnemies(const Records<Record>& records, std::vector<int> Row::*enemies) {
+    for (const Record& record : records) {
+        if ((record.*enemies).empty())
+            throw records.Damaged(record, "it lists no enemy");
+        for (const int id : record.*enemies)
+            if (!Units().GetEnemyData(id))
+                throw records.Damaged(record, fmt::format("there is no Enemy row {}", id));
+    }
+}
+
 } // namespace
 
 void DataLevel::OnPreload() {
@@ -58,12 +71,8 @@ void DataLevel::OnLoad() {
 // A battle draws its enemies from these lists and lays out these grids. Damage in them fails the load here rather than
 // a run later.
 void DataLevel::RequireWhatABattleDrawsOn() const {
-    for (const LevelEpisodeData& episode : dicEpisodeData)
-        if (episode.EnermyIds.empty())
-            throw dicEpisodeData.Damaged(episode, "it lists no enemy");
-    for (const DungeonEventData& level : dicDungeonEventData)
-        if (level.EnemyIds().empty())
-            throw dicDungeonEventData.Damaged(level, "it lists no enemy");
+    RequireEnemies(dicEpisodeData, &LevelEpisodeData::EnermyIds);
+    RequireEnemies(dicDungeonEventData, &DungeonEventData::EnermyIds);
     for (const LevelData& level : dicLevelData) {
         try {
             level.Grid();

@@ -215,6 +215,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"EpisodeEnemies", "DataTables/Episode.bytes",
                     WithEditedRow<DREpisode>(3, [](DREpisode& row) { row.EnermyIds.clear(); }),
                     "The table Episode has a damaged row 3: it lists no enemy."},
+        // Its dungeon counted an enemy that never came, and waited for ever.
+        MissingPart{"DungeonEnemy", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(5,
+                                                  [](DRDungeonEvent& row) {
+                                                      row.EnermyIds = {3, 99};
+                                                  }),
+                    "The table DungeonEvent has a damaged row 5: there is no Enemy row 99."},
         MissingPart{"Grid", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(7, [](DRLevel& row) { row.Grid += "|4_"; }),
                     "The table Level has a damaged row 7: '4_' is not a cell."},
