@@ -133,7 +133,12 @@ std::vector<GridCell> LevelData::Grid() const {
         if (pieces.size() < 3)
             throw std::invalid_argument(fmt::format("'{0}' is not a cell", Excerpt(entry)));
         const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces[index]); };
-        cells.push_back({piece(0), piece(1), piece(2)});
+        const GridCell cell{piece(0), piece(1), piece(2)};
+        // The field is fitted to the columns and rows from 1, and keeps every unit in; a brick left or above of them
+        // could never be reached, and its level never won.
+        if (cell.x < 1 || cell.y < 1)
+            throw std::invalid_argument(fmt::format("'{0}' lies outside the field", Excerpt(entry)));
+        cells.push_back(cell);
     }
     return cells;
 }

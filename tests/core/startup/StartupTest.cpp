@@ -225,6 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"Grid", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(7, [](DRLevel& row) { row.Grid += "|4_"; }),
                     "The table Level has a damaged row 7: '4_' is not a cell."},
+        // Its brick stood beyond the field's edge, where no unit could reach it.
+        MissingPart{"CellOutsideTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(1, [](DRLevel& row) { row.Grid += "|-5_1_1"; }),
+                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field."},
+        MissingPart{"CellAboveTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(30, [](DRLevel& row) { row.Grid += "|3_0_1"; }),
+                    "The table Level has a damaged row 30: '3_0_1' lies outside the field."},
         // Its unlock button paid the player.
         MissingPart{"UnlockPrice", "DataTables/WorkshopGroup.bytes",
                     WithEditedRow<DRWorkshopGroup>(2, [](DRWorkshopGroup& row) { row.Cost = -1000000; }),
