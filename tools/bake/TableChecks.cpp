@@ -1,6 +1,8 @@
 #include "bake/TableChecks.h"
 
 #include "bake/Catalogue.h"
+#include "bake/ConfigChecks.h"
+#include "data/tables/ConfigKeys.h"
 
 #include <fmt/core.h>
 
@@ -159,6 +161,18 @@ void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics
             RowChecker{tables, catalogue, diagnostics, sheet.lines.at(row.Id)}.Check(row);
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
+}
+
+void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Diagnostics& diagnostics) {
+    Diagnostics reportedByTheConfigJob;
+    const auto values = ReadConfig(config, reportedByTheConfigJob);
+    constexpr const ConfigKey::Rule& rule = ConfigKey::RuleOf(ConfigKey::DungeonLevelId);
+    const auto dungeonMap = values.find(rule.key);
+    if (dungeonMap == values.end() || !dungeonMap->second.value || ConfigKey::Refusal(rule, *dungeonMap->second.value))
+        return;
+    const int id = static_cast<int>(*dungeonMap->second.value);
+    if (!std::get<Sheet<DRLevel>>(tables).lines.contains(id))
+        diagnostics.Error(dungeonMap->second.where, fmt::format("there is no Level row {}", id));
 }
 
 } // namespace Orbek::Bake

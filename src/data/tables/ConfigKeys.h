@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,14 @@ inline constexpr std::array Required{
     Rule{InfernoShotAngle, 0, MostWhole, true},
     Rule{InfernoRange},
 };
+
+/// The rule of a key in `Required`.
+constexpr const Rule& RuleOf(std::string_view key) {
+    for (const Rule& rule : Required)
+        if (rule.key == key)
+            return rule;
+    throw std::invalid_argument("The configuration needs no such key.");
+}
 
 /// Why `value` breaks the rule, or nothing when it keeps it.
 std::optional<std::string> Refusal(const Rule& rule, float value);

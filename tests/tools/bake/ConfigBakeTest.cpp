@@ -22,6 +22,15 @@ TEST_F(BakeTest, CopiesAConfigurationThatTheGameTakes) {
     EXPECT_EQ(ReadFile(Asset("Configs/DefaultConfig.txt")), GoodConfig);
 }
 
+TEST_F(BakeTest, NamesTheLineOfTheDungeonsMapWhenTheLevelTableLacksIt) {
+    options.lenient = true;
+    content.Write("config/DefaultConfig.txt", GoodConfig);
+    content.Write("tables/Level.tsv", "\t31\t. e . . . . . . . . .\n");
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+    content.Write("tables/Level.tsv", "\t30\t. e . . . . . . . . .\n");
+    EXPECT_THAT(Errors(), testing::ElementsAre("config/DefaultConfig.txt:4: there is no Level row 31"));
+}
+
 struct BadConfig {
     std::string_view good;
     std::string_view bad;
