@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
                     WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),
                     "2000000000 is above 256, the most that this column holds"},
+        // The battle button started no battle.
+        MissingPart{"CardTrigger", "DataTables/Card.bytes",
+                    WithEditedRow<DRCard>(15, [](DRCard& row) { row.CDValue = "8"; }),
+                    "The table Card has a damaged row 15: '8' is not min_max."},
+        MissingPart{"CardTargets", "DataTables/Card.bytes",
+                    WithEditedRow<DRCard>(19, [](DRCard& row) { row.CDTarget = "1|two"; }),
+                    "The table Card has a damaged row 19: 'two' is not a whole number."},
         MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
         MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
         MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},
