@@ -10,11 +10,6 @@ namespace Orbek::Data {
 
 using namespace DataTableExtension;
 
-void DataUnit::OnPreload() {
-    LoadDataTable("Unit");
-    LoadDataTable("Enemy");
-}
-
 namespace {
 
 // A fighter that cannot fight fails the load here rather than leave a battle that never ends.
@@ -26,6 +21,11 @@ void RequireFighters(const Records<Fighter>& fighters) {
 }
 
 } // namespace
+
+void DataUnit::OnPreload() {
+    LoadDataTable("Unit");
+    LoadDataTable("Enemy");
+}
 
 void DataUnit::OnLoad() {
     units.AddAll(GetRows<DRUnit>());

@@ -112,21 +112,21 @@ private:
 
 template <Least least, int most>
 struct Column<std::vector<Amount<int, least, most>>> {
-    using Amounts = Amount<int, least, most>;
+    using Item = Amount<int, least, most>;
 
-    static std::vector<Amounts> Read(auto& reader) {
-        std::vector<Amounts> amounts;
+    static std::vector<Item> Read(auto& reader) {
+        std::vector<Item> amounts;
         for (const int number : BinaryReaderExtension::ReadInt32Array(reader))
-            amounts.push_back(Column<Amounts>::FromBytes(number));
+            amounts.push_back(Column<Item>::FromBytes(number));
         return amounts;
     }
-    static std::vector<Amounts> Parse(std::string_view text) {
-        std::vector<Amounts> amounts;
+    static std::vector<Item> Parse(std::string_view text) {
+        std::vector<Item> amounts;
         for (const std::string_view part : TableText::Split(text, ','))
-            amounts.push_back(Column<Amounts>::Parse(part));
+            amounts.push_back(Column<Item>::Parse(part));
         return amounts;
     }
-    static void Write(BinaryWriter& writer, const std::vector<Amounts>& amounts) {
+    static void Write(BinaryWriter& writer, const std::vector<Item>& amounts) {
         writer.WriteInt32Array(std::vector<int>(amounts.begin(), amounts.end()));
     }
 };
