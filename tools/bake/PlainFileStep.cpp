@@ -7,7 +7,7 @@ namespace {
 
 /// `check` sees each file as it is copied.
 Job CopyFolder(const std::string& source, const std::string& output,
-               std::function<void(const SourceFile&, Diagnostics&)> check = {}) {
+               const std::function<void(const SourceFile&, Diagnostics&)>& check = {}) {
     return {.name = source, .inputs = {source}, .run = [=](JobContext& context) {
                 for (const SourceFile* file : context.sources.List(source)) {
                     if (check)

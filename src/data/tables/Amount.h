@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <type_traits>
 
 namespace Orbek {
 
@@ -19,12 +20,12 @@ enum class Least {
 ///
 /// A column of a plain number may go below zero: an id with -1 for none, a code, an offset, a priority, an exponent,
 /// or the value of an effect, which may lower what it touches.
-template <class Number, Least least = Least::Zero, Number most = std::numeric_limits<Number>::max()>
+template <class Number, Least least = Least::Zero, int most = std::numeric_limits<int>::max()>
 class Amount {
-public:
-    static constexpr Least Lowest = least;
-    static constexpr Number Most = most;
+    static_assert(std::is_integral_v<Number> || most == std::numeric_limits<int>::max(),
+                  "Only an amount of whole numbers has a most.");
 
+public:
     constexpr Amount() = default;
     constexpr Amount(Number number) : value(number) {}
 

@@ -76,7 +76,7 @@ inline std::string BelowZero(std::string_view written) {
     return fmt::format("{} is below zero, and this column holds an amount", written);
 }
 
-template <class Number, Least least, Number most>
+template <class Number, Least least, int most>
 struct Column<Amount<Number, least, most>> {
     using Value = Amount<Number, least, most>;
 
@@ -104,7 +104,7 @@ private:
             return BelowZero(written);
         if (least == Least::AboveZero && number == 0)
             return fmt::format("{} is zero, and this column holds an amount above zero", written);
-        if (number > most)
+        if (std::is_integral_v<Number> && number > most)
             return fmt::format("{} is above {}, the most that this column holds", written, most);
         return std::nullopt;
     }
