@@ -50,7 +50,7 @@ TEST_F(DataLoadingTest, ADamagedTableFailsItsLoadAndKeepsNoRows) {
 
 TEST_F(DataLoadingTest, TheConfigurationTakesOnlyCommentsAndKeysWithNumbers) {
     ConfigManager& config = framework->config;
-    config.ParseData("# comment\r\n\nrange\t0.75\r\nangle\t-25");
+    config.ParseData("# comment\r\n\n \t\nrange\t0.75\r\nangle\t-25");
     EXPECT_EQ(config.GetFloat("range"), 0.75f);
     EXPECT_EQ(config.GetInt("angle"), -25);
     EXPECT_EQ(config.GetFloat("absent"), 0.0f);

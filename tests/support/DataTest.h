@@ -8,6 +8,7 @@
 #include "data/managers/DataFunction.h"
 #include "data/managers/DataLevel.h"
 #include "data/managers/DataPoolParam.h"
+#include "data/managers/DataUnit.h"
 #include "data/managers/DataWorkshop.h"
 #include "data/profile/DataPlayer.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -62,7 +63,7 @@ protected:
             GameEntry::Data().RemoveData<DataPlayer>();
             GameEntry::Data().AddData<DataPlayer>().Load();
         } else {
-            Load<DataCard, DataWorkshop, DataLevel, DataFunction, DataPlayer>();
+            Load<DataCard, DataWorkshop, DataUnit, DataLevel, DataFunction, DataPlayer>();
         }
         DataPlayer& player = Get<DataPlayer>();
         player.InitWorkshop();

@@ -1,6 +1,8 @@
 #include "bake/TableChecks.h"
 
 #include "bake/Catalogue.h"
+#include "bake/ConfigChecks.h"
+#include "data/tables/ConfigKeys.h"
 
 #include <fmt/core.h>
 
@@ -68,8 +70,10 @@ public:
     void Check(const DRCard& row) {
         CheckUpgrade(row);
         NeedSprite("CardSkillIcon", row.Icon);
+        // Only the first gap: a card may claim far more levels than there are rows.
         for (int level = 2; level <= row.Level; ++level)
-            NeedRow<DRCardLevel>(level);
+            if (!NeedRow<DRCardLevel>(level))
+                break;
         if (Numbers(row.CDValue, '_').size() != 2)
             diagnostics.Error(where, "CDValue must be written min_max");
         if (row.CDTarget != "-1")
@@ -101,6 +105,8 @@ public:
 
 private:
     void CheckFighter(const auto& row) {
+        if (const std::optional<std::string> fault = FighterFault(row))
+            diagnostics.Error(where, *fault);
         NeedRow<DREntity>(row.EntityId);
         if (row.BallisticEntityId != 0)
             NeedRow<DREntity>(row.BallisticEntityId);
@@ -116,10 +122,13 @@ private:
             diagnostics.Error(where, "CalcuType must be 1, 2 or 3");
     }
 
+    /// False when there is none.
     template <class Row>
-    void NeedRow(int id) {
-        if (!std::get<Sheet<Row>>(tables).lines.contains(id))
+    bool NeedRow(int id) {
+        const bool found = std::get<Sheet<Row>>(tables).lines.contains(id);
+        if (!found)
             diagnostics.Error(where, fmt::format("there is no {} row {}", Row::Table.name, id));
+        return found;
     }
 
     template <class Row>
@@ -152,6 +161,18 @@ void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics
             RowChecker{tables, catalogue, diagnostics, sheet.lines.at(row.Id)}.Check(row);
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
+}
+
+void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Diagnostics& diagnostics) {
+    Diagnostics reportedByTheConfigJob;
+    const auto values = ReadConfig(config, reportedByTheConfigJob);
+    constexpr const ConfigKey::Rule& rule = ConfigKey::RuleOf(ConfigKey::DungeonLevelId);
+    const auto dungeonMap = values.find(rule.key);
+    if (dungeonMap == values.end() || !dungeonMap->second.value || ConfigKey::Refusal(rule, *dungeonMap->second.value))
+        return;
+    const int id = static_cast<int>(*dungeonMap->second.value);
+    if (!std::get<Sheet<DRLevel>>(tables).lines.contains(id))
+        diagnostics.Error(dungeonMap->second.where, fmt::format("there is no Level row {}", id));
 }
 
 } // namespace Orbek::Bake

@@ -1,3 +1,4 @@
+#include "bake/ConfigChecks.h"
 #include "bake/Steps.h"
 #include "bake/TableChecks.h"
 #include "bake/TableGrid.h"
@@ -81,8 +82,11 @@ void BakeTables(JobContext& context) {
             context.diagnostics.Error({source->path}, "the game has no such table");
 
     // A row that could not be read would make every reference to it look wrong too.
-    if (context.diagnostics.Errors().empty())
-        CheckTables(tables, *context.catalogue, context.diagnostics);
+    if (!context.diagnostics.Errors().empty())
+        return;
+    CheckTables(tables, *context.catalogue, context.diagnostics);
+    if (const SourceFile* config = context.sources.Find(DefaultConfigSource))
+        CheckConfigReferences(tables, *config, context.diagnostics);
 }
 
 } // namespace
@@ -90,7 +94,8 @@ void BakeTables(JobContext& context) {
 std::vector<Job> PlanTables(const SourceTree& sources) {
     if (sources.List("tables/").empty())
         return {};
-    return {{.name = "tables/", .inputs = {"tables/"}, .checksReferences = true, .run = BakeTables}};
+    return {
+        {.name = "tables/", .inputs = {"tables/", DefaultConfigSource}, .checksReferences = true, .run = BakeTables}};
 }
 
 } // namespace Orbek::Bake

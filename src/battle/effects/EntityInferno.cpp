@@ -5,7 +5,7 @@
 #include "battle/units/EntityUnitLogicBase.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
-#include "core/startup/StartupKeys.h"
+#include "data/tables/ConfigKeys.h"
 #include "engine/animation/SkeletonRenderer.h"
 #include "engine/platform/Random.h"
 #include "framework/config/ConfigManager.h"

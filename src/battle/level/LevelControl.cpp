@@ -5,11 +5,11 @@
 #include "core/forms/UIFormParams.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
-#include "core/startup/StartupKeys.h"
 #include "data/managers/DataCard.h"
 #include "data/managers/DataLevel.h"
 #include "data/managers/DataUnit.h"
 #include "data/profile/DataPlayer.h"
+#include "data/tables/ConfigKeys.h"
 #include "framework/config/ConfigManager.h"
 #include "services/analytics/Tracking.h"
 

@@ -2,9 +2,9 @@
 
 #include "battle/units/EntityUnitLogicBase.h"
 #include "core/startup/GameEntry.h"
-#include "core/startup/StartupKeys.h"
 #include "data/managers/DataLevel.h"
 #include "data/managers/DataUnit.h"
+#include "data/tables/ConfigKeys.h"
 #include "engine/platform/Random.h"
 #include "framework/FrameworkException.h"
 #include "framework/config/ConfigManager.h"

@@ -1,7 +1,7 @@
 #include "battle/units/BattlingUnit.h"
 
 #include "core/startup/GameEntry.h"
-#include "core/startup/StartupKeys.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/GameRows.h"
 #include "framework/config/ConfigManager.h"
 

@@ -3,7 +3,7 @@
 #include "battle/units/BattlingUnit.h"
 #include "core/sound/SoundExtension.h"
 #include "core/startup/GameEntry.h"
-#include "core/startup/StartupKeys.h"
+#include "data/tables/ConfigKeys.h"
 #include "framework/config/ConfigManager.h"
 
 namespace Orbek {

@@ -15,6 +15,7 @@
 #include "data/managers/DataSound.h"
 #include "data/managers/DataUI.h"
 #include "data/profile/DataPlayer.h"
+#include "data/tables/ConfigKeys.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "framework/Framework.h"
@@ -107,9 +108,13 @@ void ProcedurePreload::PreloadResources() {
 void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) {
     if (e.UserData != this)
         return;
-    for (const std::string_view key : ConfigKey::Required) {
-        if (!GameEntry::Config().HasKey(key)) {
-            Log::Error("The config '{0}' has no '{1}'.", e.ConfigAssetName, key);
+    for (const ConfigKey::Rule& rule : ConfigKey::Required) {
+        if (!GameEntry::Config().HasKey(rule.key)) {
+            Log::Error("The config '{0}' has no '{1}'.", e.ConfigAssetName, rule.key);
+            return Fail();
+        }
+        if (const auto refusal = ConfigKey::Refusal(rule, GameEntry::Config().GetFloat(rule.key))) {
+            Log::Error("The config '{0}' is damaged: {1}.", e.ConfigAssetName, *refusal);
             return Fail();
         }
     }

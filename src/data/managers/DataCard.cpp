@@ -3,6 +3,7 @@
 #include "core/assets/LoadCaches.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/tables/TableText.h"
+#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -29,6 +30,15 @@ void DataCard::OnPreload() {
 void DataCard::OnLoad() {
     cards.AddAll(GetRows<DRCard>());
     levels.AddAll(GetRows<DRCardLevel>());
+    // A run reads these when it starts, and a battle that failed to read them never began.
+    for (const CardData& card : cards) {
+        try {
+            card.CDValue();
+            card.CDTarget();
+        } catch (const std::exception& error) {
+            throw cards.Damaged(card, error.what());
+        }
+    }
     // What a draw falls back on when it finds no card of the quality it rolled.
     if (std::ranges::none_of(cards, [](const CardData& card) { return card.Rarity == Quality::Common; }))
         throw std::runtime_error("The table Card has no Common card.");
@@ -84,7 +94,9 @@ float DataCard::GetCardEffectValue(int cardSkillId, int cardLevel) const {
 
 std::pair<int, int> CardData::CDValue() const {
     const auto range = TableText::ParseInt32Array(DRCard::CDValue, '_');
-    return {range.at(0), range.at(1)};
+    if (range.size() < 2)
+        throw std::invalid_argument(fmt::format("'{0}' is not min_max", Excerpt(DRCard::CDValue)));
+    return {range[0], range[1]};
 }
 
 std::optional<std::vector<int>> CardData::CDTarget() const {

@@ -1,14 +1,16 @@
 #include "data/managers/DataLevel.h"
 
-#include "core/startup/StartupKeys.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/TableText.h"
 #include "engine/base/Excerpt.h"
 #include "framework/config/ConfigManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <ranges>
 
 namespace Orbek::Data {
@@ -19,9 +21,27 @@ namespace {
 
 constexpr int DistinctEpisodes = 10;
 
+/// Tiers have no end, so a reward saturates rather than wrap round to one below zero.
+int PerTier(int tier, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{tier} * amount, 0, std::numeric_limits<int>::max()));
+}
+
 /// 1 to `last`.
 auto Numbers(int last) {
     return std::views::iota(1, last + 1);
+}
+
+/// Every list names at least one enemy, and each that it names is in the Enemy table: a dungeon counts its enemies as
+/// they come, and waited for ever on one that never came.
+template <class Record, class Row>
+void RequireEnemies(const Records<Record>& records, std::vector<int> Row::*enemies) {
+    for (const Record& record : records) {
+        if ((record.*enemies).empty())
+            throw records.Damaged(record, "it lists no enemy");
+        for (const int id : record.*enemies)
+            if (!Units().GetEnemyData(id))
+                throw records.Damaged(record, fmt::format("there is no Enemy row {}", id));
+    }
 }
 
 } // namespace
@@ -51,26 +71,18 @@ void DataLevel::OnLoad() {
 // A battle draws its enemies from these lists and lays out these grids. Damage in them fails the load here rather than
 // a run later.
 void DataLevel::RequireWhatABattleDrawsOn() const {
-    const auto damaged = [](std::string_view table, int id, std::string_view what) {
-        return std::runtime_error(fmt::format("The table {0} has a damaged row {1}: {2}.", table, id, what));
-    };
-    for (const LevelEpisodeData& episode : dicEpisodeData)
-        if (episode.EnermyIds.empty())
-            throw damaged("Episode", episode.Id, "it lists no enemy");
-    for (const DungeonEventData& level : dicDungeonEventData)
-        if (level.EnemyIds().empty())
-            throw damaged("DungeonEvent", level.Id, "it lists no enemy");
+    RequireEnemies(dicEpisodeData, &LevelEpisodeData::EnermyIds);
+    RequireEnemies(dicDungeonEventData, &DungeonEventData::EnermyIds);
     for (const LevelData& level : dicLevelData) {
         try {
             level.Grid();
         } catch (const std::exception& error) {
-            throw damaged("Level", level.Id, error.what());
+            throw dicLevelData.Damaged(level, error.what());
         }
     }
-    const int dungeonMap = GameEntry::Config().GetInt(ConfigKey::DungeonLevelId);
-    const auto grid = dicLevelData.Find(dungeonMap)->Grid();
-    if (std::ranges::none_of(grid, [](const GridCell& cell) { return cell.cellType == GridCell::Enemy; }))
-        throw damaged("Level", dungeonMap, "the dungeon's grid has no place for its enemies to enter");
+    const LevelData& dungeonMap = *dicLevelData.Find(GameEntry::Config().GetInt(ConfigKey::DungeonLevelId));
+    if (std::ranges::none_of(dungeonMap.Grid(), [](const GridCell& cell) { return cell.cellType == GridCell::Enemy; }))
+        throw dicLevelData.Damaged(dungeonMap, "the dungeon's grid has no place for its enemies to enter");
 }
 
 void DataLevel::OnUnload() {
@@ -121,29 +133,34 @@ std::vector<GridCell> LevelData::Grid() const {
         if (pieces.size() < 3)
             throw std::invalid_argument(fmt::format("'{0}' is not a cell", Excerpt(entry)));
         const auto piece = [&](std::size_t index) { return TableText::ParseInt(pieces[index]); };
-        cells.push_back({piece(0), piece(1), piece(2)});
+        const GridCell cell{piece(0), piece(1), piece(2)};
+        // The field is fitted to the columns and rows from 1, and keeps every unit in; a brick left or above of them
+        // could never be reached, and its level never won.
+        if (cell.x < 1 || cell.y < 1)
+            throw std::invalid_argument(fmt::format("'{0}' lies outside the field", Excerpt(entry)));
+        cells.push_back(cell);
     }
     return cells;
 }
 
 int DungeonEventData::DungeonRewardRedBottle(int dungeonLevel, int tier) {
     const auto* row = Levels().GetDungeonEventData(dungeonLevel);
-    return row ? tier * row->Potion : 0;
+    return row ? PerTier(tier, row->Potion) : 0;
 }
 
 int DungeonEventData::DungeonRewardGem(int dungeonLevel, int tier) {
     const auto* row = Levels().GetDungeonEventData(dungeonLevel);
-    return row ? tier * row->Gem : 0;
+    return row ? PerTier(tier, row->Gem) : 0;
 }
 
 int BossEventData::BossRewardRedBottle(int bossLevel, int tier) {
     const auto* row = Levels().GetBossEventData(bossLevel);
-    return row ? tier * row->Potion : 0;
+    return row ? PerTier(tier, row->Potion) : 0;
 }
 
 int BossEventData::BossRewardGem(int bossLevel, int tier) {
     const auto* row = Levels().GetBossEventData(bossLevel);
-    return row ? tier * row->Gem : 0;
+    return row ? PerTier(tier, row->Gem) : 0;
 }
 
 } // namespace Orbek::Data

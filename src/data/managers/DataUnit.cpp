@@ -10,6 +10,18 @@ namespace Orbek::Data {
 
 using namespace DataTableExtension;
 
+namespace {
+
+// A fighter that cannot fight fails the load here rather than leave a battle that never ends.
+template <class Fighter>
+void RequireFighters(const Records<Fighter>& fighters) {
+    for (const Fighter& fighter : fighters)
+        if (const std::optional<std::string> fault = FighterFault(fighter))
+            throw fighters.Damaged(fighter, *fault);
+}
+
+} // namespace
+
 void DataUnit::OnPreload() {
     LoadDataTable("Unit");
     LoadDataTable("Enemy");
@@ -18,6 +30,8 @@ void DataUnit::OnPreload() {
 void DataUnit::OnLoad() {
     units.AddAll(GetRows<DRUnit>());
     enemies.AddAll(GetRows<DREnemy>());
+    RequireFighters(units);
+    RequireFighters(enemies);
     units.Require(UnitKinds);
     enemies.Require(std::array{SmallBrickId, BigBrickId});
     // The boss levels take the bosses in table order.

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +42,12 @@ public:
             if (!Find(static_cast<int>(id)))
                 throw std::runtime_error(
                     fmt::format("The table {0} has no row {1}.", Record::Table.name, static_cast<int>(id)));
+    }
+
+    /// The error for a record that the game cannot use, naming the table, the id and what is wrong.
+    static std::runtime_error Damaged(const Record& record, std::string_view what) {
+        return std::runtime_error(
+            fmt::format("The table {0} has a damaged row {1}: {2}.", Record::Table.name, record.Id, what));
     }
 
     std::vector<const Record*> All() const {

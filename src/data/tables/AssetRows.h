@@ -82,9 +82,12 @@ struct DRSound {
 struct DRSoundGroup {
     static constexpr TableInfo Table{"SoundGroup", {2}};
 
+    /// Far more than can be told apart; each voice is kept, and looked through for every sound played.
+    static constexpr int MostAgents = 256;
+
     int Id = 0;
     std::string Name;
-    Amount<int> SoundAgentCount; ///< Sounds that can play at once.
+    Amount<int, Least::Zero, MostAgents> SoundAgentCount; ///< Sounds that can play at once.
     bool AvoidBeingReplacedBySamePriority = false;
     bool Mute = false;
     Amount<float> Volume;

@@ -4,6 +4,7 @@
 #include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ struct DRCardLevel {
     static constexpr TableInfo Table{"CardLevel"};
 
     int Id = 0;
-    Amount<int> CardNum; ///< Copies that an upgrade to this level takes.
+    Positive<int> CardNum; ///< Copies that an upgrade to this level takes. The card's bar divides by it.
 };
 
 struct DRUnit {
@@ -50,7 +51,7 @@ struct DRUnit {
     Amount<float> Radius;
     Amount<float> BasePower;
     Amount<float> BaseHealth;
-    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Positive<float> BaseAttackSpeed; ///< Attacks per second; an attack lasts one over it.
     Amount<float> MoveSpeed;
     Amount<float> RotateSpeed;
     Amount<float> AttackDistance;
@@ -74,7 +75,7 @@ struct DREnemy {
     Amount<float> Radius;
     Amount<float> BasePower;
     Amount<float> BaseHealth;
-    Amount<float> BaseAttackSpeed; ///< Attacks per second.
+    Positive<float> BaseAttackSpeed; ///< Attacks per second; an attack lasts one over it.
     Amount<float> MoveSpeed;
     Amount<float> RotateSpeed;
     Amount<float> AttackDistance;
@@ -87,6 +88,15 @@ struct DREnemy {
     int HitSoundID = 0;
     Amount<float> Scale;
 };
+
+/// Why a unit or enemy of this row cannot fight, or nothing. A shot of no speed never lands, so its shooter fires on
+/// and on at a foe that it never hurts.
+template <class Fighter>
+std::optional<std::string> FighterFault(const Fighter& row) {
+    if (row.BallisticEntityId != 0 && row.ProjectileSpeed == 0)
+        return "it shoots, and its ProjectileSpeed is 0";
+    return std::nullopt;
+}
 
 struct DREpisode {
     static constexpr TableInfo Table{"Episode"};
@@ -112,7 +122,7 @@ struct DRDungeonEvent {
     int Id = 0;
     Amount<int> Potion;
     Amount<int> Gem;
-    Amount<int> EnemyCount;
+    Positive<int> EnemyCount; ///< The level is won when the last of them dies.
     std::vector<int> EnermyIds;
 };
 

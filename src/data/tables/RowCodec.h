@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -75,42 +76,57 @@ inline std::string BelowZero(std::string_view written) {
     return fmt::format("{} is below zero, and this column holds an amount", written);
 }
 
-template <class Number>
-struct Column<Amount<Number>> {
-    static Amount<Number> Read(auto& reader) { return FromBytes(Column<Number>::Read(reader)); }
+template <class Number, Least least, int most>
+struct Column<Amount<Number, least, most>> {
+    using Value = Amount<Number, least, most>;
 
-    static Amount<Number> Parse(std::string_view text) {
+    static Value Read(auto& reader) { return FromBytes(Column<Number>::Read(reader)); }
+
+    static Value Parse(std::string_view text) {
         const Number number = Column<Number>::Parse(text);
-        if (number < 0)
-            throw std::invalid_argument(BelowZero("'" + Excerpt(text) + "'"));
+        if (const std::optional<std::string> refusal = Refusal(number, "'" + Excerpt(text) + "'"))
+            throw std::invalid_argument(*refusal);
         return number;
     }
 
-    static void Write(BinaryWriter& writer, Amount<Number> amount) { Column<Number>::Write(writer, amount); }
+    static void Write(BinaryWriter& writer, Value amount) { Column<Number>::Write(writer, amount); }
 
     /// Bytes have no text to quote, and their reader refuses as the framework's does.
-    static Amount<Number> FromBytes(Number number) {
-        if (number < 0)
-            throw std::runtime_error(BelowZero(fmt::format("{}", number)));
+    static Value FromBytes(Number number) {
+        if (const std::optional<std::string> refusal = Refusal(number, fmt::format("{}", number)))
+            throw std::runtime_error(*refusal);
         return number;
+    }
+
+private:
+    static std::optional<std::string> Refusal(Number number, std::string_view written) {
+        if (number < 0)
+            return BelowZero(written);
+        if (least == Least::AboveZero && number == 0)
+            return fmt::format("{} is zero, and this column holds an amount above zero", written);
+        if (std::is_integral_v<Number> && number > most)
+            return fmt::format("{} is above {}, the most that this column holds", written, most);
+        return std::nullopt;
     }
 };
 
-template <>
-struct Column<std::vector<Amount<int>>> {
-    static std::vector<Amount<int>> Read(auto& reader) {
-        std::vector<Amount<int>> amounts;
+template <Least least, int most>
+struct Column<std::vector<Amount<int, least, most>>> {
+    using Item = Amount<int, least, most>;
+
+    static std::vector<Item> Read(auto& reader) {
+        std::vector<Item> amounts;
         for (const int number : BinaryReaderExtension::ReadInt32Array(reader))
-            amounts.push_back(Column<Amount<int>>::FromBytes(number));
+            amounts.push_back(Column<Item>::FromBytes(number));
         return amounts;
     }
-    static std::vector<Amount<int>> Parse(std::string_view text) {
-        std::vector<Amount<int>> amounts;
+    static std::vector<Item> Parse(std::string_view text) {
+        std::vector<Item> amounts;
         for (const std::string_view part : TableText::Split(text, ','))
-            amounts.push_back(Column<Amount<int>>::Parse(part));
+            amounts.push_back(Column<Item>::Parse(part));
         return amounts;
     }
-    static void Write(BinaryWriter& writer, const std::vector<Amount<int>>& amounts) {
+    static void Write(BinaryWriter& writer, const std::vector<Item>& amounts) {
         writer.WriteInt32Array(std::vector<int>(amounts.begin(), amounts.end()));
     }
 };

@@ -25,7 +25,7 @@ void ConfigManager::ParseData(std::string_view text) {
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
         text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (!line.empty() && !line.starts_with('#')) {
+        if (line.find_first_not_of(" \t") != std::string_view::npos && !line.starts_with('#')) {
             ParseLine(line);
         }
     }

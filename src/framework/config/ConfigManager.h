@@ -31,7 +31,8 @@ public:
     /// Adds the values of an asset in a later tick, then fires one of the two events above with `userData`.
     void ReadData(const std::string& assetName, const void* userData);
 
-    /// Adds lines of a key, a tab and a number; "#" starts a comment line. Throws on any other line or a repeated key.
+    /// Adds lines of a key, a tab and a number; "#" starts a comment line, and blank lines are passed over. Throws on
+    /// any other line or a repeated key.
     void ParseData(std::string_view text);
 
     bool HasKey(std::string_view key) const { return values.contains(key); }

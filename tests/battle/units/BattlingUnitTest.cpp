@@ -1,6 +1,6 @@
 #include "battle/units/BattlingUnit.h"
 
-#include "core/startup/StartupKeys.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/GameRows.h"
 #include "support/DataTest.h"
 

@@ -1,5 +1,6 @@
 #include "core/startup/StartupKeys.h"
 #include "data/tables/BinaryWriter.h"
+#include "data/tables/ConfigKeys.h"
 #include "data/tables/RowCodec.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
@@ -218,6 +219,13 @@ auto WithoutLine(std::string_view start) {
     };
 }
 
+/// A configuration that gives `key` that value.
+auto WithValue(std::string_view key, std::string_view value) {
+    return [key = std::string(key), value = std::string(value)](const std::string& shipped) {
+        return WithoutLine(key)(shipped) + key + "\t" + value + "\n";
+    };
+}
+
 class MissingPartTest : public StartupTest, public testing::WithParamInterface<MissingPart> {};
 
 // Each of these started once, and crashed a screen later.
@@ -242,22 +250,63 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"EpisodeEnemies", "DataTables/Episode.bytes",
                     WithEditedRow<DREpisode>(3, [](DREpisode& row) { row.EnermyIds.clear(); }),
                     "The table Episode has a damaged row 3: it lists no enemy."},
+        // Its dungeon counted an enemy that never came, and waited for ever.
+        MissingPart{"DungeonEnemy", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(5,
+                                                  [](DRDungeonEvent& row) {
+                                                      row.EnermyIds = {3, 99};
+                                                  }),
+                    "The table DungeonEvent has a damaged row 5: there is no Enemy row 99."},
         MissingPart{"Grid", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(7, [](DRLevel& row) { row.Grid += "|4_"; }),
                     "The table Level has a damaged row 7: '4_' is not a cell."},
+        // Its brick stood beyond the field's edge, where no unit could reach it.
+        MissingPart{"CellOutsideTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(1, [](DRLevel& row) { row.Grid += "|-5_1_1"; }),
+                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field."},
+        MissingPart{"CellAboveTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(30, [](DRLevel& row) { row.Grid += "|3_0_1"; }),
+                    "The table Level has a damaged row 30: '3_0_1' lies outside the field."},
         // Its unlock button paid the player.
         MissingPart{"UnlockPrice", "DataTables/WorkshopGroup.bytes",
                     WithEditedRow<DRWorkshopGroup>(2, [](DRWorkshopGroup& row) { row.Cost = -1000000; }),
                     "-1000000 is below zero, and this column holds an amount"},
         MissingPart{"EnemyHealth", "DataTables/Enemy.bytes",
                     WithEditedRow<DREnemy>(3, [](DREnemy& row) { row.BaseHealth = NAN; }), "a number column holds nan"},
+        // It never came to an end.
+        MissingPart{"DungeonLevelOfNoEnemies", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 0; }),
+                    "0 is zero, and this column holds an amount above zero"},
+        // Its arrows stood still, and it fired on and on at a brick that it never hurt.
+        MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
+                    "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
+        // It ran out of memory.
+        MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
+                    WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),
+                    "2000000000 is above 256, the most that this column holds"},
+        // The battle button started no battle.
+        MissingPart{"CardTrigger", "DataTables/Card.bytes",
+                    WithEditedRow<DRCard>(15, [](DRCard& row) { row.CDValue = "8"; }),
+                    "The table Card has a damaged row 15: '8' is not min_max."},
+        MissingPart{"CardTargets", "DataTables/Card.bytes",
+                    WithEditedRow<DRCard>(19, [](DRCard& row) { row.CDTarget = "1|two"; }),
+                    "The table Card has a damaged row 19: 'two' is not a whole number."},
         MissingPart{"AdvertRow", "DataTables/Shop.bytes", WithoutRow(19), "The table Shop has no row 19."},
         MissingPart{"Function", "DataTables/Function.bytes", WithoutRow(3), "The table Function has no row 3."},
         MissingPart{"Form", "DataTables/UIForm.bytes", WithoutRow(105), "The table UIForm has no row 105."},
         MissingPart{"Sound", "DataTables/Sound.bytes", WithoutRow(2028), "The table Sound has no row 2028."},
         MissingPart{"Scene", "DataTables/Scene.bytes", WithoutRow(2), "The table Scene has no row 2."},
         MissingPart{"ConfigKey", "Configs/DefaultConfig.txt", WithoutLine(ConfigKey::DungeonLevelId),
-                    "has no 'dungeon_level_id'"}),
+                    "has no 'dungeon_level_id'"},
+        // No enemy ever entered a dungeon.
+        MissingPart{"RespawnInterval", "Configs/DefaultConfig.txt",
+                    WithValue(ConfigKey::DungeonRespawnInterval, "-6000"),
+                    "is damaged: dungeon_respawn_interval is -6000, and must be a finite number from 1 to 3600000"},
+        MissingPart{"DungeonMap", "Configs/DefaultConfig.txt", WithValue(ConfigKey::DungeonLevelId, "1e10"),
+                    "is damaged: dungeon_level_id is 10000000000, and must be a whole number from 1 to 16777216"},
+        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "nan"),
+                    "is damaged: card_19_range is nan, and must be a finite number of 0 or more"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The table can not change while the game runs, and every line also goes to the remote log.

@@ -106,8 +106,9 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     std::vector<DRDungeonEvent> dungeonRows;
     for (int id = 1; id <= LevelsPerDungeonTier; ++id)
         dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {3}});
+    dungeonRows[3].Gem = 1'500'000'000;
     SetRows(dungeonRows);
-    Load<DataLevel>();
+    Load<DataUnit, DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
     EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
     EXPECT_EQ(levels.GetEpisodeData(11)->Id, 1);
@@ -115,6 +116,8 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     EXPECT_EQ(levels.GetEpisodeData(0), nullptr);
     EXPECT_EQ(DungeonEventData::DungeonRewardGem(3, 2), 10);
     EXPECT_EQ(DungeonEventData::DungeonRewardRedBottle(3, 2), 14);
+    // Tiers have no end, and a reward that wrapped round took the player's gems away.
+    EXPECT_EQ(DungeonEventData::DungeonRewardGem(4, 2), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataManagersTest, CardValuesStayWithinTheCardsLevels) {

@@ -70,7 +70,7 @@ std::string BodyOf(const Row& row) {
 }
 
 // The bake refuses these in the text, but a damaged or foreign file can still bring them.
-TEST(RowCodecTest, RefusesTheBytesOfAnAmountBelowZeroOrANumberThatIsNotFinite) {
+TEST(RowCodecTest, RefusesTheBytesOfAnAmountOutsideItsColumnOrANumberThatIsNotFinite) {
     using testing::ThrowsMessage;
     const std::string belowZero = " is below zero, and this column holds an amount";
     DRWorkshopGroup group;
@@ -90,11 +90,23 @@ TEST(RowCodecTest, RefusesTheBytesOfAnAmountBelowZeroOrANumberThatIsNotFinite) {
     offer.ItemsNum = {20, -5};
     EXPECT_THAT([&] { ReadBody<DRShop>(BodyOf(offer)); }, ThrowsMessage<std::runtime_error>("-5" + belowZero));
 
+    EXPECT_THAT(
+        [] {
+            ReadBody<DRCardLevel>(BodyOf(DRCardLevel{2, 0}));
+        },
+        ThrowsMessage<std::runtime_error>("0 is zero, and this column holds an amount above zero"));
+    DRSoundGroup voices{1, "SFX", DRSoundGroup::MostAgents, false, false, 1};
+    EXPECT_EQ(ReadBody<DRSoundGroup>(BodyOf(voices)).SoundAgentCount, DRSoundGroup::MostAgents);
+    voices.SoundAgentCount = std::numeric_limits<int>::max();
+    EXPECT_THAT([&] { ReadBody<DRSoundGroup>(BodyOf(voices)); },
+                ThrowsMessage<std::runtime_error>("2147483647 is above 256, the most that this column holds"));
+
     DRCard card;
     card.GrowthRate = NAN;
     EXPECT_THAT([&] { ReadBody<DRCard>(BodyOf(card)); },
                 ThrowsMessage<std::runtime_error>("a number column holds nan"));
     DRUnit unit;
+    unit.BaseAttackSpeed = 1;
     unit.MoveSpeed = -INFINITY;
     EXPECT_THAT([&] { ReadBody<DRUnit>(BodyOf(unit)); },
                 ThrowsMessage<std::runtime_error>("a number column holds -inf"));

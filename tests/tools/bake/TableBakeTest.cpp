@@ -79,6 +79,9 @@ const std::map<std::string, std::pair<std::string, std::string>, std::less<>> Go
      {"#\tId\tComment\tEnumKey\tName\tUITitle\tDesc\tIcon\tShopIcon\tItemsId\tItemsNum\tProductId\tAdId\t"
       "BestValue\tBonusShow\tShopChineseName",
       "\t14\t\tGems20\tGems\tT\tD\ticon_zuanshi\t\t0\t20\t\t\t0\t\tgems"}},
+    {"SoundGroup",
+     {"#\tId\tComment\tName\tSoundAgentCount\tAvoidBeingReplacedBySamePriority\tMute\tVolume",
+      "\t2\t\tSFX\t8\tTrue\tFalse\t1"}},
     {"SoundPlayParam",
      {"#\tId\tComment\tTime\tMute\tLoop\tPriority\tVolume\tFadeInSeconds\tPitch\tPanStereo\tSpatialBlend\t"
       "MaxDistance\tDopplerLevel",
@@ -116,7 +119,8 @@ void WriteRowWith(TempDirectory& content, const Cell& cell) {
 }
 
 // A price below zero pays the player for buying, a negative reward takes away, and a count below zero means nothing.
-TEST_F(TableBakeTest, RefusesAnAmountBelowZeroOrANumberThatIsNotFiniteWithItsLine) {
+// At zero a unit never attacks and a dungeon level never ends; the voices of a sound group are all kept.
+TEST_F(TableBakeTest, RefusesAnAmountOutsideItsColumnOrANumberThatIsNotFiniteWithItsLine) {
     const auto refuses = [&](const Cell& cell, std::string_view reason) {
         WriteRowWith(content, cell);
         const std::string_view quoted = TableText::Split(cell.value, ',').back();
@@ -145,6 +149,14 @@ TEST_F(TableBakeTest, RefusesAnAmountBelowZeroOrANumberThatIsNotFiniteWithItsLin
          })
         refuses(cell, "below zero, and this column holds an amount");
     for (const Cell& cell : std::initializer_list<Cell>{
+             {"DungeonEvent", "EnemyCount", "0"},
+             {"CardLevel", "CardNum", "0"},
+             {"Unit", "BaseAttackSpeed", "0"},
+             {"Unit", "BaseAttackSpeed", "-0"},
+         })
+        refuses(cell, "zero, and this column holds an amount above zero");
+    refuses({"SoundGroup", "SoundAgentCount", "100000000"}, "above 256, the most that this column holds");
+    for (const Cell& cell : std::initializer_list<Cell>{
              {"WorkshopGroup", "Cost", "nan"},
              {"WorkshopGroup", "Cost", "-inf"},
              {"Unit", "BaseHealth", "inf"},
@@ -153,8 +165,35 @@ TEST_F(TableBakeTest, RefusesAnAmountBelowZeroOrANumberThatIsNotFiniteWithItsLin
         refuses(cell, "not a number");
 }
 
-TEST_F(TableBakeTest, TakesANegativeNumberWhereItMeansSomething) {
+// An archer whose arrows stood still fired on and on at a brick that it never hurt.
+TEST_F(TableBakeTest, RefusesAShooterWhoseShotsHaveNoSpeed) {
+    const std::string& header = GoodRows.find("Unit")->second.first;
+    const std::string archer =
+        "\t2\tN\tArcher\tD\tunit_2\t0.26\t0.45\t11\t1\t0.6\t2\t2.4\t{}\t0\t1\t100002\t200002\t0\t0\t1";
+    const std::string shot = "tables/Unit.tsv:2: it shoots, and its ProjectileSpeed is 0";
+    content.Write("tables/Unit.tsv", header + "\n" + fmt::format(fmt::runtime(archer), 7) + "\n");
+    EXPECT_THAT(Errors(), testing::Not(testing::Contains(shot)));
+    content.Write("tables/Unit.tsv", header + "\n" + fmt::format(fmt::runtime(archer), 0) + "\n");
+    EXPECT_THAT(Errors(), testing::Contains(shot));
+}
+
+// A card of a million levels named each of the levels that it lacked.
+TEST_F(TableBakeTest, NamesOnlyTheFirstLevelThatACardLacks) {
+    content.Write("tables/CardLevel.tsv", "#\tId\tCardNum\n\t2\t2\n");
+    WriteRowWith(content, {"Card", "Level", "1000000"});
+    EXPECT_THAT(Errors(), ElementsAre("tables/Card.tsv:2: there is no CardLevel row 3"));
+}
+
+TEST_F(TableBakeTest, TakesANegativeNumberOrAZeroWhereItMeansSomething) {
     for (const Cell& cell : std::initializer_list<Cell>{
+             {"Unit", "MoveSpeed", "0"},
+             {"Unit", "AttackDistance", "0"},
+             {"Unit", "Radius", "0"},
+             {"Unit", "BaseAttackSpeed", "0.01"},
+             {"SoundGroup", "SoundAgentCount", "0"},
+             {"SoundGroup", "SoundAgentCount", "256"},
+             {"PoolParam", "InstanceCapacity", "0"},
+             {"Card", "Value1", "0"},
              {"Card", "GrowthRate", "-0.25"},
              {"Card", "LogExponent", "-3"},
              {"Guide", "FigerOffsetX", "-40"},
@@ -163,7 +202,8 @@ TEST_F(TableBakeTest, TakesANegativeNumberWhereItMeansSomething) {
              {"UIGroup", "Depth", "-100"},
          }) {
         WriteRowWith(content, cell);
-        EXPECT_THAT(Errors(), IsEmpty()) << cell;
+        // Only the value is on trial: the unit's row names an entity that no table here holds.
+        EXPECT_THAT(Errors(), testing::Each(testing::Not(HasSubstr("'" + cell.value + "'")))) << cell;
         content.Write(fmt::format("tables/{}.tsv", cell.table), "");
     }
 }
