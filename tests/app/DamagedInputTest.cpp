@@ -52,6 +52,16 @@ protected:
         }
     }
 
+    /// What the reader said when it refused, or "(taken)".
+    static std::string Refusal(const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "(taken)";
+    }
+
     /// Whether the file was set aside, which is undone for the next round.
     bool WasSetAside(const std::string& name) const { return std::filesystem::remove(folder / (name + ".damaged")); }
 
@@ -145,14 +155,6 @@ TEST_F(DamagedInputTest, VersionDocuments) {
 TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShortLine) {
     LocalizationManager& texts = GameEntry::Localization();
     texts.SetParser(&JsonLocallizationHelper::ParseData);
-    const auto refusal = [](const std::function<void()>& read) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("(taken)");
-    };
     const auto lastOf = [](std::vector<std::string>& lines) {
         return lines.empty() ? std::string("(taken)") : std::exchange(lines, {}).back();
     };
@@ -180,7 +182,7 @@ TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShort
              texts.ParseData(text);
              return lastOf(log.warnings);
          }},
-        {"version list", [&](const std::string& text) { return refusal([&] { VersionList::Parse(text); }); }},
+        {"version list", [&](const std::string& text) { return Refusal([&] { VersionList::Parse(text); }); }},
         {"save",
          [&](const std::string& text) {
              folder.Write("player.es3", text);
@@ -213,28 +215,20 @@ TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
     std::string huge;
     while (huge.size() < 100'000)
         huge += "第";
-    const auto refusal = [](const std::function<void()>& read) {
-        try {
-            read();
-        } catch (const std::exception& error) {
-            return std::string(error.what());
-        }
-        return std::string("(taken)");
-    };
     LocalizationManager& texts = GameEntry::Localization();
     texts.SetParser(&JsonLocallizationHelper::ParseData);
     const std::pair<const char*, std::function<std::string()>> readers[] = {
-        {"configuration", [&] { return refusal([&] { GameEntry::Config().ParseData("range\t" + huge); }); }},
-        {"text table", [&] { return refusal([&] { RowCodec::Parse<DRCardLevel>("\t1\t" + huge); }); }},
+        {"configuration", [&] { return Refusal([&] { GameEntry::Config().ParseData("range\t" + huge); }); }},
+        {"text table", [&] { return Refusal([&] { RowCodec::Parse<DRCardLevel>("\t1\t" + huge); }); }},
         {"template",
          [&] {
              folder.Write("Huge.json", "{\"" + huge);
-             return refusal([] { ObjectTemplate::ReadDescription("Assets/GameMain/Huge.json"); });
+             return Refusal([] { ObjectTemplate::ReadDescription("Assets/GameMain/Huge.json"); });
          }},
-        {"version list", [&] { return refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
+        {"version list", [&] { return Refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
         {"version list's names",
          [&] {
-             return refusal([&] {
+             return Refusal([&] {
                  VersionList::Parse(R"({"version": 1, "resources": [{"name": "/\n)" + huge +
                                     R"(", "variant": "", "groups": [], "length": 1, "hashCode": 1,
                                         "zipLength": 1, "zipHashCode": 1}]})");
