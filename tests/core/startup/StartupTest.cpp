@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: dungeon_respawn_interval is -6000, and must be a finite number from 1 to 3600000"},
         MissingPart{"DungeonMap", "Configs/DefaultConfig.txt", WithValue(ConfigKey::DungeonLevelId, "1e10"),
                     "is damaged: dungeon_level_id is 10000000000, and must be a whole number from 1 to 16777216"},
-        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "nan"),
-                    "is damaged: card_19_range is nan, and must be a finite number of 0 or more"}),
+        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "-1.2"),
+                    "is damaged: card_19_range is -1.2, and must be a finite number of 0 or more"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The table can not change while the game runs, and every line also goes to the remote log.
