@@ -281,6 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
                     "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
+        // It never arrived, and its dungeon waited for ever for it to die.
+        MissingPart{"FighterEntity", "DataTables/Enemy.bytes",
+                    WithEditedRow<DREnemy>(5, [](DREnemy& row) { row.EntityId = 119999; }),
+                    "The table Enemy has a damaged row 5: there is no Entity row 119999."},
+        // Its shots never left, and it fired on and on at a brick that it never hurt.
+        MissingPart{"ShotEntity", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(4, [](DRUnit& row) { row.BallisticEntityId = 209999; }),
+                    "The table Unit has a damaged row 4: there is no Entity row 209999."},
         // It ran out of memory.
         MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
                     WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),

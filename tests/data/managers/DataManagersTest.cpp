@@ -108,7 +108,7 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
         dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {3}});
     dungeonRows[3].Gem = 1'500'000'000;
     SetRows(dungeonRows);
-    Load<DataUnit, DataLevel>();
+    LoadWithUnits<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
     EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
     EXPECT_EQ(levels.GetEpisodeData(11)->Id, 1);
