@@ -113,7 +113,8 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
     EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
     EXPECT_EQ(levels.GetEpisodeData(11)->Id, 1);
     EXPECT_EQ(levels.GetEpisodeData(20)->Id, 10);
-    EXPECT_EQ(levels.GetEpisodeData(0), nullptr);
+    for (const int none : {0, -9, -10, std::numeric_limits<int>::min()})
+        EXPECT_EQ(levels.GetEpisodeData(none), nullptr) << none;
     EXPECT_EQ(DungeonEventData::DungeonRewardGem(3, 2), 10);
     EXPECT_EQ(DungeonEventData::DungeonRewardRedBottle(3, 2), 14);
     // Tiers have no end, and a reward that wrapped round took the player's gems away.
