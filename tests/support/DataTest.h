@@ -5,6 +5,7 @@
 #include "core/startup/GameEntry.h"
 #include "data/managers/DataAssetsPath.h"
 #include "data/managers/DataCard.h"
+#include "data/managers/DataEntity.h"
 #include "data/managers/DataFunction.h"
 #include "data/managers/DataLevel.h"
 #include "data/managers/DataPoolParam.h"
@@ -57,13 +58,19 @@ protected:
         GameEntry::Data().LoadAllData();
     }
 
+    /// The units come after the entities that they show as.
+    template <class... Managers>
+    void LoadWithUnits() {
+        Load<DataAssetsPath, DataPoolParam, DataEntity, DataUnit, Managers...>();
+    }
+
     /// Loads the profile as a start of the game does.
     DataPlayer& LoadPlayer() {
         if (GameEntry::Data().HasData<DataPlayer>()) {
             GameEntry::Data().RemoveData<DataPlayer>();
             GameEntry::Data().AddData<DataPlayer>().Load();
         } else {
-            Load<DataCard, DataWorkshop, DataUnit, DataLevel, DataFunction, DataPlayer>();
+            LoadWithUnits<DataCard, DataWorkshop, DataLevel, DataFunction, DataPlayer>();
         }
         DataPlayer& player = Get<DataPlayer>();
         player.InitWorkshop();

@@ -122,7 +122,8 @@ const std::array<std::pair<EnumResearch, EnumEffectType>, 25> DataLevel::Researc
 }};
 
 const LevelEpisodeData* DataLevel::GetEpisodeData(int id) const {
-    return dicEpisodeData.Find((id - 1) % DistinctEpisodes + 1);
+    // The remainder of -9 would wrap it round to episode 1.
+    return id > 0 ? dicEpisodeData.Find((id - 1) % DistinctEpisodes + 1) : nullptr;
 }
 
 std::vector<GridCell> LevelData::Grid() const {

@@ -281,6 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
                     "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
+        // It never arrived, and its dungeon waited for ever for it to die.
+        MissingPart{"FighterEntity", "DataTables/Enemy.bytes",
+                    WithEditedRow<DREnemy>(5, [](DREnemy& row) { row.EntityId = 119999; }),
+                    "The table Enemy has a damaged row 5: there is no Entity row 119999."},
+        // Its shots never left, and it fired on and on at a brick that it never hurt.
+        MissingPart{"ShotEntity", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(4, [](DRUnit& row) { row.BallisticEntityId = 209999; }),
+                    "The table Unit has a damaged row 4: there is no Entity row 209999."},
         // It ran out of memory.
         MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
                     WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),
@@ -305,8 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged: dungeon_respawn_interval is -6000, and must be a finite number from 1 to 3600000"},
         MissingPart{"DungeonMap", "Configs/DefaultConfig.txt", WithValue(ConfigKey::DungeonLevelId, "1e10"),
                     "is damaged: dungeon_level_id is 10000000000, and must be a whole number from 1 to 16777216"},
-        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "-1.5"),
-                    "is damaged: card_19_range is -1.5, and must be a finite number of 0 or more"}),
+        MissingPart{"BurstRange", "Configs/DefaultConfig.txt", WithValue(ConfigKey::InfernoRange, "-1.2"),
+                    "is damaged: card_19_range is -1.2, and must be a finite number of 0 or more"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // The table can not change while the game runs, and every line also goes to the remote log.

@@ -108,12 +108,13 @@ TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
         dungeonRows.push_back({id, id == 3 ? 7 : 1, id == 3 ? 5 : 1, 1, {3}});
     dungeonRows[3].Gem = 1'500'000'000;
     SetRows(dungeonRows);
-    Load<DataUnit, DataLevel>();
+    LoadWithUnits<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
     EXPECT_THAT(levels.GetLevelData(1)->Grid(), ElementsAre(GridCell{1, 2, 3}, GridCell{4, 5, 6}));
     EXPECT_EQ(levels.GetEpisodeData(11)->Id, 1);
     EXPECT_EQ(levels.GetEpisodeData(20)->Id, 10);
-    EXPECT_EQ(levels.GetEpisodeData(0), nullptr);
+    for (const int none : {0, -9, -10, std::numeric_limits<int>::min()})
+        EXPECT_EQ(levels.GetEpisodeData(none), nullptr) << none;
     EXPECT_EQ(DungeonEventData::DungeonRewardGem(3, 2), 10);
     EXPECT_EQ(DungeonEventData::DungeonRewardRedBottle(3, 2), 14);
     // Tiers have no end, and a reward that wrapped round took the player's gems away.

@@ -10,7 +10,7 @@ namespace {
 using ShippedTablesTest = DataTest;
 
 TEST_F(ShippedTablesTest, EveryLevelThatARunEntersExistsAndFillsTheWidth) {
-    Load<DataUnit, DataLevel>();
+    LoadWithUnits<DataLevel>();
     const DataLevel& levels = Get<DataLevel>();
     for (int id = 1; id <= LevelsPerEpisode + 1; ++id) {
         ASSERT_NE(levels.GetLevelData(id), nullptr) << id;
@@ -40,7 +40,7 @@ TEST_F(ShippedTablesTest, EveryWorkshopAttributeCanBeReached) {
 }
 
 TEST_F(ShippedTablesTest, EveryResearchEntryOpensTheNextAndKeepsAPositiveValue) {
-    Load<DataUnit, DataLevel>();
+    LoadWithUnits<DataLevel>();
     for (const auto& [entry, type] : DataLevel::Research2EffectType) {
         const ResearchData* research = Get<DataLevel>().GetResearchData(static_cast<int>(entry));
         ASSERT_NE(research, nullptr) << static_cast<int>(entry);
@@ -62,7 +62,7 @@ TEST_F(ShippedTablesTest, NoUpgradeMakesAUnitImmortal) {
 }
 
 TEST_F(ShippedTablesTest, NoChanceOrShareComesNearCertainty) {
-    Load<DataWorkshop, DataCard, DataUnit, DataLevel>();
+    LoadWithUnits<DataWorkshop, DataCard, DataLevel>();
     std::map<EnumEffectType, float> best;
     for (const auto& [type, id] : DataWorkshop::EffectType2Workshop) {
         const WorkshopData& attribute = *Get<DataWorkshop>().GetWorkshopData(static_cast<int>(id));
