@@ -1,8 +1,7 @@
 #include "bake/ConfigChecks.h"
 
 #include "data/tables/ConfigKeys.h"
-#include "engine/base/Excerpt.h"
-#include "engine/base/ParseNumber.h"
+#include "engine/base/ConfigLine.h"
 
 #include <fmt/core.h>
 
@@ -11,17 +10,14 @@ namespace Orbek::Bake {
 std::map<std::string, ConfigValue, std::less<>> ReadConfig(const SourceFile& config, Diagnostics& diagnostics) {
     std::map<std::string, ConfigValue, std::less<>> values;
     for (const auto& [where, line] : config.Lines()) {
-        const std::string_view key = line.substr(0, line.find('\t'));
-        if (key.empty() || key.size() == line.size()) {
+        const std::optional<ConfigLine> read = ConfigLine::Read(line);
+        if (!read) {
             diagnostics.Error(where, "this line is not a key, a tab and a number");
             continue;
         }
-        const std::string_view number = line.substr(key.size() + 1);
-        const auto [first, isNew] = values.try_emplace(std::string(key), ParseNumber<float>(number), where);
+        const auto [first, isNew] = values.try_emplace(std::string(read->key), read->value, where);
         if (!isNew)
-            diagnostics.Error(where, fmt::format("{} is already on line {}", key, first->second.where.line));
-        else if (!first->second.value)
-            diagnostics.Error(where, fmt::format("'{}' is not a number", Excerpt(number)));
+            diagnostics.Error(where, fmt::format("{} is already on line {}", read->key, first->second.where.line));
     }
     return values;
 }
@@ -32,9 +28,8 @@ void CheckConfig(const SourceFile& config, Diagnostics& diagnostics) {
         const auto found = values.find(rule.key);
         if (found == values.end())
             diagnostics.Error({config.path}, fmt::format("there is no {}", rule.key));
-        else if (const std::optional<float> value = found->second.value)
-            if (const std::optional<std::string> refusal = ConfigKey::Refusal(rule, *value))
-                diagnostics.Error(found->second.where, *refusal);
+        else if (const std::optional<std::string> refusal = ConfigKey::Refusal(rule, found->second.value))
+            diagnostics.Error(found->second.where, *refusal);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "bake/SourceTree.h"
 
 #include <map>
-#include <optional>
 
 namespace Orbek::Bake {
 
@@ -11,8 +10,7 @@ namespace Orbek::Bake {
 inline const std::string DefaultConfigSource = "config/DefaultConfig.txt";
 
 struct ConfigValue {
-    /// Empty when it is not a number.
-    std::optional<float> value;
+    float value = 0;
     Location where;
 };
 

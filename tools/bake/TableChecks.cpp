@@ -168,9 +168,9 @@ void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Dia
     const auto values = ReadConfig(config, reportedByTheConfigJob);
     constexpr const ConfigKey::Rule& rule = ConfigKey::RuleOf(ConfigKey::DungeonLevelId);
     const auto dungeonMap = values.find(rule.key);
-    if (dungeonMap == values.end() || !dungeonMap->second.value || ConfigKey::Refusal(rule, *dungeonMap->second.value))
+    if (dungeonMap == values.end() || ConfigKey::Refusal(rule, dungeonMap->second.value))
         return;
-    const int id = static_cast<int>(*dungeonMap->second.value);
+    const int id = static_cast<int>(dungeonMap->second.value);
     if (!std::get<Sheet<DRLevel>>(tables).lines.contains(id))
         diagnostics.Error(dungeonMap->second.where, fmt::format("there is no Level row {}", id));
 }

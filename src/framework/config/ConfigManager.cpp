@@ -1,12 +1,10 @@
 #include "framework/config/ConfigManager.h"
 
+#include "engine/base/ConfigLine.h"
 #include "engine/base/Excerpt.h"
-#include "engine/base/ParseNumber.h"
 #include "framework/FrameworkException.h"
 #include "framework/events/EventPool.h"
 #include "framework/resources/ResourceManager.h"
-
-#include <cmath>
 
 namespace Orbek {
 
@@ -32,15 +30,12 @@ void ConfigManager::ParseData(std::string_view text) {
 }
 
 void ConfigManager::ParseLine(std::string_view line) {
-    const std::string_view key = line.substr(0, line.find('\t'));
-    const std::string_view number = line.substr(std::min(key.size() + 1, line.size()));
-    const auto value = ParseNumber<float>(number);
-    // No setting means anything by a number that is not finite, and a range or a time of one would spoil a battle.
-    if (key.empty() || !value || !std::isfinite(*value)) {
+    const std::optional<ConfigLine> read = ConfigLine::Read(line);
+    if (!read) {
         throw FrameworkException("The line '{0}' is not a key, a tab and a number.", Excerpt(line));
     }
-    if (!values.emplace(key, *value).second) {
-        throw FrameworkException("The key '{0}' is used twice.", Excerpt(key));
+    if (!values.emplace(read->key, read->value).second) {
+        throw FrameworkException("The key '{0}' is used twice.", Excerpt(read->key));
     }
 }
 
