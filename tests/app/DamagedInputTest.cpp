@@ -17,6 +17,7 @@
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 #include "framework/updates/ResourceStore.h"
+#include "support/AssetBytes.h"
 #include "support/DataTest.h"
 #include "support/Mutator.h"
 
@@ -103,7 +104,7 @@ TEST_F(DamagedInputTest, Tables) {
     std::vector<std::pair<std::string, std::string>> tables;
     const auto keep = [&]<class Row>(std::type_identity<Row>) {
         const std::string name(Row::Table.name);
-        tables.emplace_back(name, Assets::ReadBytes("Assets/GameMain/DataTables/" + name + ".bytes"));
+        tables.emplace_back(name, AssetBytes("Assets/GameMain/DataTables/" + name + ".bytes"));
     };
     std::apply([&](auto... rows) { (keep(rows), ...); }, RowCodec::AllTables<std::type_identity>{});
     Load<DataAssetsPath, DataPoolParam, DataSound, DataUI, DataEntity, DataUnit, DataLevel, DataCard, DataWorkshop>();
@@ -165,7 +166,8 @@ TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShort
             EXPECT_TRUE(Assets::Load<T>(assetPath));
             Assets::ReleaseAll();
             EXPECT_THAT(log.errors, testing::IsEmpty());
-            return lastOf(log.warnings);
+            // The first names the asset; what it names may have its own file in the update, and warn after it.
+            return log.warnings.empty() ? std::string("(taken)") : std::exchange(log.warnings, {}).front();
         };
     };
     const std::pair<const char*, std::function<std::string(const std::string&)>> readers[] = {
@@ -223,7 +225,10 @@ TEST_F(DamagedInputTest, AMessageQuotesOnlyAShortPieceOfWhatItRefuses) {
         {"template",
          [&] {
              folder.Write("Huge.json", "{\"" + huge);
-             return Refusal([] { ObjectTemplate::ReadDescription("Assets/GameMain/Huge.json"); });
+             return Refusal([] {
+                 AssetSource files("Assets/GameMain/Huge.json");
+                 ObjectTemplate::ReadDescription(files);
+             });
          }},
         {"version list", [&] { return Refusal([&] { VersionList::Parse(R"({"version": ")" + huge); }); }},
         {"version list's names",

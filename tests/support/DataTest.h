@@ -16,6 +16,7 @@
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
 #include "framework/config/ConfigManager.h"
+#include "support/AssetBytes.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +30,7 @@ protected:
     DataTest() {
         RegisterGameTypes(TypeRegistry::Get());
         ObjectTemplate::FromJson(BareLauncher())->Instantiate();
-        GameEntry::Config().ParseData(Assets::ReadBytes(AssetUtility::GetConfigAsset("DefaultConfig", false)));
+        GameEntry::Config().ParseData(AssetBytes(AssetUtility::GetConfigAsset("DefaultConfig", false)));
         Assets::Get().SetOverlay([this](std::string_view asset) {
             const auto file = folder / std::filesystem::path(asset).filename();
             return std::filesystem::exists(file) ? std::optional(file) : std::nullopt;

@@ -127,7 +127,8 @@ void ItemManager::OnLoadFailure(const ShowItemInfo& request, const std::string& 
         return;
     }
     m_ItemsBeingLoaded.Remove(request.ItemId);
-    const bool exists = std::filesystem::exists(Assets::Locate(request.ItemAssetName));
+    const bool exists =
+        Assets::IsInside(request.ItemAssetName) && std::filesystem::exists(Assets::Locate(request.ItemAssetName));
     ReportFailure(request, fmt::format("Load Item failure, asset name '{0}', status '{1}', error message '{2}'.",
                                        request.ItemAssetName, exists ? "Unusable" : "Missing", errorMessage));
 }

@@ -100,8 +100,8 @@ Animation ReadAnimation(const std::string& name, const Json& source, const Skele
 
 } // namespace
 
-std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& assetPath) {
-    return Parse(Assets::ReadBytes(assetPath, Limits.maxBytes));
+std::shared_ptr<SkeletonData> SkeletonData::Load(AssetSource& files) {
+    return Parse(files.ReadBytes(Limits.maxBytes));
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {

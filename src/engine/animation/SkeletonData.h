@@ -9,6 +9,8 @@
 
 namespace Orbek {
 
+class AssetSource;
+
 struct Sprite;
 
 /// Where a bone stands on its parent, in design pixels and degrees.
@@ -93,7 +95,7 @@ struct SkeletonData {
     /// In the order of the file.
     std::vector<Animation> animations;
 
-    static std::shared_ptr<SkeletonData> Load(const std::string& assetPath);
+    static std::shared_ptr<SkeletonData> Load(AssetSource& files);
     /// From the baked text. Throws when that is malformed.
     static std::shared_ptr<SkeletonData> Parse(std::string_view text);
 

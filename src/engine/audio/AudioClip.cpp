@@ -5,8 +5,8 @@
 
 namespace Orbek {
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetPath) {
-    const std::filesystem::path file = Assets::Locate(assetPath);
+std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& files) {
+    const std::filesystem::path file = files.Locate();
     return std::make_shared<AudioClip>(AudioClip{file, SoundFile(file).Seconds()});
 }
 

@@ -6,9 +6,11 @@
 
 namespace Orbek {
 
+class AssetSource;
+
 /// A sound asset. Loading reads only the file's header; its samples are decoded when it is first heard.
 struct AudioClip {
-    static std::shared_ptr<AudioClip> Load(const std::string& assetPath);
+    static std::shared_ptr<AudioClip> Load(AssetSource& files);
 
     std::filesystem::path file;
     float seconds = 0.0f;

@@ -1,10 +1,13 @@
 #include "engine/platform/Assets.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/base/LimitedJson.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace Orbek {
 namespace {
@@ -13,37 +16,65 @@ std::runtime_error Unreadable(std::string_view assetPath) {
     return std::runtime_error(fmt::format("'{0}' is missing or unreadable", assetPath));
 }
 
+std::runtime_error Outside(std::string_view assetPath) {
+    return std::runtime_error(fmt::format("'{0}' lies outside the assets", Excerpt(assetPath)));
+}
+
 } // namespace
 
-std::filesystem::path Assets::Locate(std::string_view assetPath) {
-    Assets& assets = Get();
-    if (assets.overlay && !assets.shippedOnly) {
-        if (auto newer = assets.overlay(assetPath)) {
-            ++assets.newerFound;
+AssetSource::AssetSource(std::string path, bool shipped) : assetPath(std::move(path)), shippedOnly(shipped) {}
+
+std::string AssetSource::Beside(std::string_view fileName) const {
+    const std::filesystem::path own(assetPath);
+    const std::filesystem::path path = (own.parent_path() / std::filesystem::path(fileName)).lexically_normal();
+    // Within the folder at the top of the asset's own path, "Assets" for all that the game ships.
+    if (std::filesystem::path(fileName).is_absolute() || !Assets::IsInside(path.string()) ||
+        *path.begin() != *own.begin())
+        throw Outside(fileName);
+    return path.string();
+}
+
+std::filesystem::path AssetSource::Locate(std::string_view path) {
+    if (!Assets::IsInside(path))
+        throw Outside(path);
+    if (!shippedOnly) {
+        if (auto newer = Assets::Newer(path)) {
+            handedOutUpdate = true;
             return *newer;
         }
     }
-    return assets.root / assetPath;
+    return Assets::Get().Root() / path;
 }
 
-std::string Assets::ReadBytes(std::string_view assetPath) {
-    auto bytes = Files::Read(Locate(assetPath));
+std::string AssetSource::ReadBytes(std::string_view path, std::size_t maxBytes) {
+    auto bytes = Files::ReadUpTo(Locate(path), maxBytes);
     if (!bytes)
-        throw Unreadable(assetPath);
-    return std::move(*bytes);
-}
-
-std::string Assets::ReadBytes(std::string_view assetPath, std::size_t maxBytes) {
-    auto bytes = Files::ReadUpTo(Locate(assetPath), maxBytes);
-    if (!bytes)
-        throw Unreadable(assetPath);
+        throw Unreadable(path);
     if (bytes->size() > maxBytes)
-        throw std::runtime_error(fmt::format("'{0}' is longer than {1} bytes", assetPath, maxBytes));
+        throw std::runtime_error(fmt::format("'{0}' is longer than {1} bytes", path, maxBytes));
     return std::move(*bytes);
 }
 
-nlohmann::json Assets::ReadJson(std::string_view assetPath, const JsonLimits& limits) {
-    return ParseJson(ReadBytes(assetPath, limits.maxBytes), limits);
+nlohmann::json AssetSource::ReadJson(std::string_view path, const JsonLimits& limits) {
+    return ParseJson(ReadBytes(path, limits.maxBytes), limits);
+}
+
+nlohmann::json AssetSource::ReadJson(const JsonLimits& limits) {
+    return ReadJson(assetPath, limits);
+}
+
+std::optional<std::filesystem::path> Assets::Newer(std::string_view assetPath) {
+    const Assets& assets = Get();
+    return assets.overlay ? assets.overlay(assetPath) : std::nullopt;
+}
+
+std::filesystem::path Assets::Locate(std::string_view assetPath) {
+    return AssetSource(std::string(assetPath)).Locate();
+}
+
+bool Assets::IsInside(std::string_view assetPath) {
+    const std::filesystem::path path(assetPath);
+    return !assetPath.empty() && path.is_relative() && std::ranges::find(path, "..") == path.end();
 }
 
 void Assets::Release(const std::string& assetPath) {
@@ -59,32 +90,16 @@ std::shared_ptr<void> Assets::Cached(const std::string& assetPath, std::type_ind
     if (const auto failure = failures.find(key); failure != failures.end())
         throw KnownFailure(failure->second);
     try {
-        return cache.emplace(key, MadeOrShipped(assetPath, make)).first->second;
+        return cache.emplace(key, MadeOrShipped<std::shared_ptr<void>>(assetPath, make)).first->second;
     } catch (const std::exception& error) {
         failures.emplace(std::move(key), error.what());
         throw;
     }
 }
 
-std::shared_ptr<void> Assets::MadeOrShipped(const std::string& assetPath, Maker make) {
-    const int newerBefore = newerFound;
-    try {
-        return make(assetPath);
-    } catch (const std::exception& error) {
-        if (newerFound == newerBefore)
-            throw;
-        Log::Warning("Asset '{0}' of the update can not be used; the shipped one takes its place: {1}.", assetPath,
-                     error.what());
-    }
-    shippedOnly = true;
-    try {
-        auto shipped = make(assetPath);
-        shippedOnly = false;
-        return shipped;
-    } catch (...) {
-        shippedOnly = false;
-        throw;
-    }
+void Assets::WarnOfUpdate(const std::string& assetPath, const std::exception& error) {
+    Log::Warning("Asset '{0}' of the update can not be used; the shipped one takes its place: {1}.", assetPath,
+                 error.what());
 }
 
 void Assets::ReportFailure(const std::string& assetPath, const std::exception& error) {

@@ -19,12 +19,45 @@ namespace Orbek {
 
 struct JsonLimits;
 
+/// The files that one thing is made from while it is made: an update's where the update has one, or the shipped ones
+/// alone. It remembers whether it handed out a file of an update, so that whatever fails on one can be made again from
+/// the shipped files.
+class AssetSource {
+public:
+    /// `assetPath` is what is made, and names the files beside it.
+    explicit AssetSource(std::string assetPath, bool shippedOnly = false);
+
+    const std::string& AssetPath() const { return assetPath; }
+    bool ShippedOnly() const { return shippedOnly; }
+    /// Whether any file handed out so far is an update's.
+    bool HandedOutUpdate() const { return handedOutUpdate; }
+
+    /// The asset path of a file that the asset names relative to its own folder, such as an atlas's page. Throws before
+    /// anything is opened when the name leaves the asset tree.
+    std::string Beside(std::string_view fileName) const;
+
+    /// The file that serves `path`. Throws when `path` leaves the asset tree.
+    std::filesystem::path Locate(std::string_view path);
+    std::filesystem::path Locate() { return Locate(assetPath); }
+    /// Throws when the file cannot be read or is longer than `maxBytes`, and reads no more than that.
+    std::string ReadBytes(std::string_view path, std::size_t maxBytes);
+    std::string ReadBytes(std::size_t maxBytes) { return ReadBytes(assetPath, maxBytes); }
+    /// Throws when the file cannot be read, is over the limits of its kind or cannot be parsed.
+    nlohmann::json ReadJson(std::string_view path, const JsonLimits& limits);
+    nlohmann::json ReadJson(const JsonLimits& limits);
+
+private:
+    std::string assetPath;
+    bool shippedOnly;
+    bool handedOutUpdate = false;
+};
+
 /// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
 ///
-/// An asset type `T` has `static std::shared_ptr<T> Load(const std::string& assetPath)`, which throws when it cannot
-/// make one. Each asset is loaded once and shared. When a newer file that it reads can not be used, it is made from the
-/// shipped files instead, so that no update can take away what the game shipped with. An asset whose files are read
-/// only when it is first drawn must try those from an update while it loads.
+/// An asset type `T` has `static std::shared_ptr<T> Load(AssetSource& files)`, which reads every file through `files`,
+/// checks what it makes against what the game needs of it, and throws when it cannot make one. Each asset is loaded once
+/// and shared. When it fails on a file of an update, it is made again from the shipped files, so that no update can
+/// take away what the game shipped with.
 class Assets : public Service<Assets> {
 public:
     /// Finds a newer file that stands in for a shipped one.
@@ -43,15 +76,29 @@ public:
     }
     void SetOverlay(Overlay newer) { overlay = std::move(newer); }
 
+    /// The file of an update that stands in for the shipped one, if there is one.
+    static std::optional<std::filesystem::path> Newer(std::string_view assetPath);
+    /// The file that serves `assetPath` now, for what only asks whether it is there or hands it to another program.
     static std::filesystem::path Locate(std::string_view assetPath);
-    /// Whether a newer file stands in for the shipped one.
-    static bool IsReplaced(std::string_view assetPath) { return Locate(assetPath) != Get().root / assetPath; }
-    /// Throws when the file cannot be read.
-    static std::string ReadBytes(std::string_view assetPath);
-    /// Throws when the file cannot be read or is longer than `maxBytes`.
-    static std::string ReadBytes(std::string_view assetPath, std::size_t maxBytes);
-    /// Throws when the file cannot be read, is over the limits of its kind or cannot be parsed.
-    static nlohmann::json ReadJson(std::string_view assetPath, const JsonLimits& limits);
+    /// Whether an asset path stays inside the asset tree.
+    static bool IsInside(std::string_view assetPath);
+
+    /// Runs `make` on the files that an update offers and, when that throws after it was handed a file of the update,
+    /// once more on the shipped files alone, and warns of the update's file once. The one way by which whatever the
+    /// game makes from a release gives way to what it shipped with.
+    template <class Made, class Make>
+    static Made MadeOrShipped(const std::string& assetPath, Make&& make) {
+        AssetSource newest(assetPath);
+        try {
+            return make(newest);
+        } catch (const std::exception& error) {
+            if (!newest.HandedOutUpdate())
+                throw;
+            WarnOfUpdate(assetPath, error);
+        }
+        AssetSource shipped(assetPath, true);
+        return make(shipped);
+    }
 
     /// Throws when the asset cannot be loaded.
     template <class T>
@@ -93,23 +140,19 @@ private:
         using std::runtime_error::runtime_error;
     };
 
-    using Maker = std::shared_ptr<void> (*)(const std::string&);
+    using Maker = std::shared_ptr<void> (*)(AssetSource&);
 
     template <class T>
-    static std::shared_ptr<void> Make(const std::string& assetPath) {
-        return T::Load(assetPath);
+    static std::shared_ptr<void> Make(AssetSource& files) {
+        return T::Load(files);
     }
     std::shared_ptr<void> Cached(const std::string& assetPath, std::type_index type, Maker make);
-    std::shared_ptr<void> MadeOrShipped(const std::string& assetPath, Maker make);
+    static void WarnOfUpdate(const std::string& assetPath, const std::exception& error);
     static void ReportFailure(const std::string& assetPath, const std::exception& error);
 
     std::filesystem::path root;
     Rule alwaysShipped;
     Overlay overlay;
-    /// While an asset is made again from the shipped files.
-    bool shippedOnly = false;
-    /// How many times a newer file has been found.
-    int newerFound = 0;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> cache;
     /// What each asset that could not be loaded failed with. Templates name the same picture many times, and each
     /// would read the damaged file again and log it again.

@@ -13,8 +13,8 @@ constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
 
 } // namespace
 
-std::shared_ptr<Material> Material::Load(const std::string& assetPath) {
-    const nlohmann::json descriptor = Assets::ReadJson(assetPath, Limits);
+std::shared_ptr<Material> Material::Load(AssetSource& files) {
+    const nlohmann::json descriptor = files.ReadJson(Limits);
     return Assets::Pin(std::make_shared<Material>(Material{descriptor.at("name"), descriptor.value("gray", false)}));
 }
 

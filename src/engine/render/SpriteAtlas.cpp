@@ -39,26 +39,25 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, Texture&
 
 } // namespace
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& assetPath) {
-    const bool fromUpdate = Assets::IsReplaced(assetPath);
-    auto atlas = std::make_shared<SpriteAtlas>(Assets::ReadJson(assetPath, Limits), assetPath);
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(AssetSource& files) {
+    auto atlas = std::make_shared<SpriteAtlas>(files.ReadJson(Limits), files);
     // Only the shipped pages are trusted to be what their index says until they are drawn.
-    for (const Texture& page : atlas->pages)
-        if (fromUpdate || Assets::IsReplaced(page.AssetPath()))
+    if (files.HandedOutUpdate())
+        for (const Texture& page : atlas->pages)
             page.Verify();
     for (const Texture& page : atlas->pages)
         TexturePreloader::Get().Add(page);
     return Assets::Pin(std::move(atlas));
 }
 
-SpriteAtlas::SpriteAtlas(const nlohmann::json& index, std::string_view assetPath) {
+SpriteAtlas::SpriteAtlas(const nlohmann::json& index, AssetSource& files) {
     for (const nlohmann::json& page : index.at("pages")) {
         const auto [width, height] = page.at("size").get<std::array<int, 2>>();
         if (width <= 0 || height <= 0 || width > MaxPageSide || height > MaxPageSide)
             throw std::runtime_error(fmt::format("a page of {0}x{1} pixels is out of bounds", width, height));
         const std::string file = page.at("file");
-        std::string pagePath = std::filesystem::path(assetPath).replace_filename(file).string();
-        pages.emplace_back(Assets::Locate(pagePath), pagePath, width, height);
+        std::string pagePath = files.Beside(file);
+        pages.emplace_back(files.Locate(pagePath), pagePath, width, height);
     }
     for (const auto& [name, entry] : index.at("sprites").items())
         sprites.emplace(name, ReadSprite(name, entry, pages.at(entry.at("page").get<std::size_t>())));

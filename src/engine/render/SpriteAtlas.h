@@ -9,12 +9,14 @@
 
 namespace Orbek {
 
+class AssetSource;
+
 /// Named sprites packed into a few textures: a ".spriteatlas" asset.
 class SpriteAtlas {
 public:
-    static std::shared_ptr<SpriteAtlas> Load(const std::string& assetPath);
-    /// `assetPath` is where the index lies; its pages are beside it.
-    SpriteAtlas(const nlohmann::json& index, std::string_view assetPath);
+    static std::shared_ptr<SpriteAtlas> Load(AssetSource& files);
+    /// `files` names where the index lies; its pages are beside it.
+    SpriteAtlas(const nlohmann::json& index, AssetSource& files);
 
     /// Null for an unknown name.
     const Sprite* GetSprite(std::string_view name) const;

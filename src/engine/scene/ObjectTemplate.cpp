@@ -16,14 +16,22 @@ struct ObjectTemplate::Unconfigured {
     const ComponentTemplate* source;
 };
 
-std::shared_ptr<ObjectTemplate> ObjectTemplate::Load(const std::string& assetPath) {
-    return FromJson(ReadDescription(assetPath));
+std::shared_ptr<ObjectTemplate> ObjectTemplate::Load(AssetSource& files) {
+    const nlohmann::json description = ReadDescription(files);
+    auto result = FromJson(description);
+    // The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
+    for (const nlohmann::json& value : description.flatten()) {
+        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
+            result->dependencies.insert(text->substr(0, text->find('#')));
+        }
+    }
+    return result;
 }
 
-nlohmann::json ObjectTemplate::ReadDescription(std::string_view assetPath) {
+nlohmann::json ObjectTemplate::ReadDescription(AssetSource& files) {
     // The largest form is some 60 KB, 27 deep; a whole scene is smaller.
     static constexpr JsonLimits Limits{.maxBytes = 4 << 20, .maxDepth = 128};
-    return Assets::ReadJson(assetPath, Limits);
+    return files.ReadJson(Limits);
 }
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& description) {

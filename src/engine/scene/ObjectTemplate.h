@@ -5,24 +5,29 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orbek {
 
+class AssetSource;
+
 class Node;
 
 /// The asset that describes a node with its components and children: a form, an entity, a whole scene.
 class ObjectTemplate : public std::enable_shared_from_this<ObjectTemplate> {
 public:
-    static std::shared_ptr<ObjectTemplate> Load(const std::string& assetPath);
+    static std::shared_ptr<ObjectTemplate> Load(AssetSource& files);
     /// The baked form of a template asset. Throws when it cannot be read, or is far larger or deeper than any form.
-    static nlohmann::json ReadDescription(std::string_view assetPath);
+    static nlohmann::json ReadDescription(AssetSource& files);
     /// From the baked form. Throws when that is malformed.
     static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& description);
 
     const std::string& Name() const { return name; }
+    /// The assets that a loaded template names, anywhere inside it; a sprite's is its atlas.
+    const std::set<std::string>& Dependencies() const { return dependencies; }
     /// The part of this template that describes one of its children. Throws when it has none of that name.
     const ObjectTemplate& Child(std::string_view childName) const;
 
@@ -49,6 +54,7 @@ private:
     Vec2 scale{1.0f};
     std::vector<ComponentTemplate> components;
     std::vector<std::shared_ptr<const ObjectTemplate>> children;
+    std::set<std::string> dependencies;
 };
 
 } // namespace Orbek

@@ -24,33 +24,32 @@ float Bounded(const nlohmann::json& descriptor, const char* key, float unset, fl
     return value;
 }
 
-Typeface::Settings ReadFace(const nlohmann::json& descriptor, std::string_view assetPath) {
+Typeface::Settings ReadFace(const nlohmann::json& descriptor, AssetSource& files) {
     const std::string file = descriptor.at("face");
     const std::string centerOn = descriptor.value("centerOn", "H");
     std::string_view letters = centerOn;
-    Typeface::Settings settings{.assetPath = std::filesystem::path(assetPath).replace_filename(file).string(),
+    Typeface::Settings settings{.assetPath = files.Beside(file),
                                 .scale = Bounded(descriptor, "scale", 1, 0.01f, 4),
                                 .embolden = Bounded(descriptor, "embolden", 0, 0, 0.25f),
                                 .centerOn = letters.empty() ? U'H' : TakeCharacter(letters)};
-    settings.file = Assets::Locate(settings.assetPath);
+    settings.file = files.Locate(settings.assetPath);
     return settings;
 }
 
 } // namespace
 
-std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
-    const bool fromUpdate = Assets::IsReplaced(assetPath);
-    auto font = std::make_shared<Font>(Assets::ReadJson(assetPath, Limits), assetPath);
+std::shared_ptr<Font> Font::Load(AssetSource& files) {
+    auto font = std::make_shared<Font>(files.ReadJson(Limits), files);
     // Only the shipped faces are trusted to be fonts until a text needs them.
-    if (fromUpdate || Assets::IsReplaced(font->face->AssetPath()))
+    if (files.HandedOutUpdate())
         font->face->Verify();
     return Assets::Pin(std::move(font));
 }
 
-Font::Font(const nlohmann::json& descriptor, std::string_view assetPath)
+Font::Font(const nlohmann::json& descriptor, AssetSource& files)
     : name(descriptor.at("name")), fallbackPath(descriptor.value("fallback", "")),
       latinFromFallback(descriptor.value("latinFromFallback", false)),
-      face(std::make_unique<Typeface>(ReadFace(descriptor, assetPath))) {}
+      face(std::make_unique<Typeface>(ReadFace(descriptor, files))) {}
 
 Font::~Font() = default;
 
@@ -71,8 +70,8 @@ const Font* Font::Fallback() const {
     return fallback;
 }
 
-std::shared_ptr<FontMaterial> FontMaterial::Load(const std::string& assetPath) {
-    const nlohmann::json descriptor = Assets::ReadJson(assetPath, Limits);
+std::shared_ptr<FontMaterial> FontMaterial::Load(AssetSource& files) {
+    const nlohmann::json descriptor = files.ReadJson(Limits);
     const std::optional<Color> outlineColor = Color::Parse(descriptor.value("outlineColor", "#000000"));
     if (!outlineColor)
         throw std::runtime_error("its outlineColor is not a colour");

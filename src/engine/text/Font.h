@@ -8,6 +8,8 @@
 
 namespace Orbek {
 
+class AssetSource;
+
 class Typeface;
 
 /// A face and how it is set: an ".asset" of "Res/Fonts". The face's file is read when a text first needs it.
@@ -21,8 +23,8 @@ public:
         unsigned index = 0;
     };
 
-    static std::shared_ptr<Font> Load(const std::string& assetPath);
-    Font(const nlohmann::json& descriptor, std::string_view assetPath);
+    static std::shared_ptr<Font> Load(AssetSource& files);
+    Font(const nlohmann::json& descriptor, AssetSource& files);
     ~Font();
 
     const std::string& Name() const { return name; }
@@ -54,7 +56,7 @@ struct FontMaterial {
     /// No channel of a letter's colour is drawn below this, so that a deep colour still stands off a dark outline.
     float faceFloor = 0;
 
-    static std::shared_ptr<FontMaterial> Load(const std::string& assetPath);
+    static std::shared_ptr<FontMaterial> Load(AssetSource& files);
 };
 
 } // namespace Orbek

@@ -11,7 +11,7 @@ namespace Orbek {
 void ConfigManager::ReadData(const std::string& assetName, const void* userData) {
     resources.Request(
         [=, this] {
-            ParseData(Assets::ReadBytes(assetName));
+            ParseData(AssetSource(assetName).ReadBytes(MaxBytes));
             events.Fire<LoadConfigSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {

@@ -25,6 +25,9 @@ struct LoadConfigFailureEventArgs : GameEvent<LoadConfigFailureEventArgs> {
 /// Named numbers that belong to no table.
 class ConfigManager {
 public:
+    /// Far above the configuration the game has, which is under 1 KB.
+    static constexpr std::size_t MaxBytes = 1 << 20;
+
     ConfigManager(ResourceManager& resourceManager, EventPool& eventPool)
         : resources(resourceManager), events(eventPool) {}
 

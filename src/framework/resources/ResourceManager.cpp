@@ -5,8 +5,6 @@
 #include "framework/FrameworkException.h"
 #include "framework/updates/ResourceUpdater.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 
 namespace Orbek {
@@ -47,15 +45,8 @@ void ResourceManager::InitResources(std::function<void()> onComplete) {
     Request(check, LogFailureOf("Assets"));
 }
 
-// The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
 std::set<std::string> ResourceManager::DependenciesOf(const std::string& assetName) {
-    std::set<std::string> dependencies;
-    for (const nlohmann::json& value : ObjectTemplate::ReadDescription(assetName).flatten()) {
-        if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {
-            dependencies.insert(text->substr(0, text->find('#')));
-        }
-    }
-    return dependencies;
+    return Assets::Require<ObjectTemplate>(assetName)->Dependencies();
 }
 
 void ResourceManager::Request(std::function<void()> load, FailureCallback onFailure, AssetReading reading) {

@@ -12,6 +12,9 @@ namespace Orbek {
 /// The part of a table that does not depend on its row class.
 class DataTableBase : public std::enable_shared_from_this<DataTableBase> {
 public:
+    /// Far above any table the game has, which is some 7 KB.
+    static constexpr std::size_t MaxBytes = 4 << 20;
+
     virtual ~DataTableBase() = default;
 
     /// Reads a table file: rows back to back, each after its length. Throws on a damaged row or a repeated id, and

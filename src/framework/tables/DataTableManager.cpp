@@ -11,13 +11,13 @@ void DataTableManager::ReadData(DataTableBase& table, const std::string& assetNa
     const auto bytes = std::make_shared<std::optional<std::string>>();
     resources.Request(
         [=, this, kept = table.shared_from_this()] {
-            kept->ParseData(*bytes ? **bytes : Assets::ReadBytes(assetName));
+            kept->ParseData(*bytes ? **bytes : AssetSource(assetName).ReadBytes(DataTableBase::MaxBytes));
             events.Fire<LoadDataTableSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {
             events.Fire<LoadDataTableFailureEventArgs>(this, assetName, error, userData);
         },
-        {priority, [=] { *bytes = Assets::ReadBytes(assetName); }});
+        {priority, [=] { *bytes = AssetSource(assetName).ReadBytes(DataTableBase::MaxBytes); }});
 }
 
 DataTableBase& DataTableManager::Add(Key key, std::shared_ptr<DataTableBase> table) {

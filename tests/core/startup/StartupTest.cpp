@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "framework/Framework.h"
 #include "framework/tables/BinaryReader.h"
+#include "support/AssetBytes.h"
 #include "support/GameTest.h"
 
 #include <boost/algorithm/string/replace.hpp>
@@ -161,9 +162,18 @@ TEST_P(DamagedStartupTest, TheLoadingScreenSaysSoAndTheErrorIsLoggedOnce) {
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
                          testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Can not load data table"},
                                          Damage{"/AssetsPath.bytes", "", "Can not find assetId"},
-                                         Damage{"/DefaultConfig.txt", "?", "Can not load config"},
-                                         Damage{"/Game.scene", "{", "Load scene"}),
+                                         Damage{"/DefaultConfig.txt", "?", "Can not load config"}),
                          [](const auto& test) { return std::filesystem::path(test.param.asset).stem().string(); });
+
+// The scene is read once, through the cache, for what it names as well as for what it holds.
+TEST_F(StartupTest, AGameSceneOfTheUpdateThatCanNotBeUsedGivesWayToTheShippedOne) {
+    Launch();
+    Replace("/Game.scene", "{");
+    WaitForMainScreen();
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::HasSubstr("Game.scene' of the update can not be used")));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
 
 /// What the code looks up without asking whether it is there.
 struct MissingPart {
@@ -232,7 +242,7 @@ class MissingPartTest : public StartupTest, public testing::WithParamInterface<M
 TEST_P(MissingPartTest, FailsTheLoadAndSaysWhatIsMissing) {
     const MissingPart& missing = GetParam();
     Launch();
-    Replace(missing.asset, missing.damage(Assets::ReadBytes(std::string("Assets/GameMain/") + missing.asset)));
+    Replace(missing.asset, missing.damage(AssetBytes(std::string("Assets/GameMain/") + missing.asset)));
     Wait(5);
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
     EXPECT_EQ(Procedure(), "ProcedurePreload");
@@ -321,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingScreenSaysSo) {
     Launch();
     Replace("DataTables/Scene.bytes", WithEditedRow<DRScene>(2, [](DRScene& row) { row.Procedure = "ProcedureLevl"; })(
-                                          Assets::ReadBytes("Assets/GameMain/DataTables/Scene.bytes")));
+                                          AssetBytes("Assets/GameMain/DataTables/Scene.bytes")));
     Wait(5);
     EXPECT_EQ(Procedure(), "ProcedureLoadingScene");
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
@@ -331,7 +341,7 @@ TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingS
 
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
     Launch();
-    Replace("/DefaultConfig.txt", "range\t" + std::string(1 << 20, '7') + "x\n");
+    Replace("/DefaultConfig.txt", "range\t" + std::string(100'000, '7') + "x\n");
     Wait(5);
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
     ASSERT_EQ(log.errors.size(), 1u);

@@ -11,6 +11,7 @@
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 #include "framework/updates/ResourceUpdateEvents.h"
+#include "support/AssetBytes.h"
 #include "support/BattleTest.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackServer.h"
@@ -136,7 +137,7 @@ protected:
     /// Whether both the files in effect and the texts are that release's.
     static bool IsInEffect(int version, float warriorPower) {
         const std::string text = GameEntry::Localization().GetString("UIUpdateResourceForm_update_failure_text");
-        return Assets::ReadBytes(UnitTable) == UnitTableWithPower(warriorPower) &&
+        return AssetBytes(UnitTable) == UnitTableWithPower(warriorPower) &&
                text.starts_with(fmt::format("Release {} ", version));
     }
 
@@ -199,7 +200,7 @@ TEST_F(UpdateTest, AGameOneVersionBehindFetchesWhatChangedShowsProgressAndPlaysW
     Launch({.config = Config(server.Url())});
     ASSERT_TRUE(Until([&] { return log.Contains("Default.json' success.") && Progress() > 0.5f; }));
     EXPECT_LT(Progress(), 1);
-    EXPECT_EQ(Assets::ReadBytes(Dictionary), Shipped(Dictionary)) << "half an update took effect";
+    EXPECT_EQ(AssetBytes(Dictionary), Shipped(Dictionary)) << "half an update took effect";
     gate.set_value();
     ASSERT_TRUE(Finish());
     EXPECT_TRUE(IsInEffect(2, 77));
@@ -356,7 +357,7 @@ TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
     Launch({.config = Config(server.Url())});
     ASSERT_TRUE(Until([] { return Procedure() == "ProcedurePreload"; }, 60));
     EXPECT_TRUE(log.Contains("with error message 'Timeout was reached', retry count '0'."));
-    EXPECT_EQ(Assets::ReadBytes(Notice), news);
+    EXPECT_EQ(AssetBytes(Notice), news);
 }
 
 TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramInstallIt) {
@@ -381,7 +382,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     ASSERT_TRUE(Finish());
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(DeploymentFile), HasSubstr(Terms),
                                           HasSubstr(Launcher), HasSubstr(TermsForm), HasSubstr(LoadingScreen)));
-    EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+    EXPECT_EQ(AssetBytes(Notice), "news");
 
     const auto expectTheShippedStart = [&] {
         TakeRequests();
@@ -397,7 +398,7 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
         EXPECT_TRUE(log.Contains(fmt::format("Open page 'file://{0}'.", (shipped / Terms).string())));
         Tap("UIAgreementForm/Accept");
         WaitForMainScreen();
-        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+        EXPECT_EQ(AssetBytes(Notice), "news");
     };
     expectTheShippedStart();
 
@@ -449,7 +450,7 @@ TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne)
         SCOPED_TRACE(broken);
         PublishAsIs(++version, {{Dictionary, broken}, {Notice, "news"}});
         ASSERT_TRUE(Update());
-        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+        EXPECT_EQ(AssetBytes(Notice), "news");
         EXPECT_TRUE(shippedText());
 
         Launch({.config = Config("http://127.0.0.1:1")});
@@ -493,7 +494,7 @@ TEST_F(UpdateTest, ADownloadThatFailsTwiceIsRetriedWithoutAlarmAndADamagedOneIsF
 
     folder.Write(Assets::Locate(UnitTable), "rotten");
     Launch({.config = Config(server.Url())});
-    EXPECT_EQ(Assets::ReadBytes(Dictionary), Shipped(Dictionary)) << "part of a damaged release is in effect";
+    EXPECT_EQ(AssetBytes(Dictionary), Shipped(Dictionary)) << "part of a damaged release is in effect";
     ASSERT_TRUE(Finish());
     EXPECT_TRUE(IsInEffect(1, 55));
 }
@@ -543,7 +544,7 @@ TEST_F(UpdateTest, AGroupThatCannotBeCompletedKeepsItsFilesWhileAnotherTakesEffe
     for (int start = 0; start < 2; ++start) {
         EXPECT_FALSE(Update());
         EXPECT_TRUE(IsInEffect(1, 55));
-        EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+        EXPECT_EQ(AssetBytes(Notice), "news");
     }
     log.errors.clear();
     Break("", nullptr);
@@ -558,7 +559,7 @@ TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
     for (const bool chinese : {false, true, false}) {
         Launch({.config = Config(server.Url()), .chinese = chinese});
         ASSERT_TRUE(Finish());
-        EXPECT_EQ(Assets::ReadBytes(Notice), chinese ? "chinese" : "plain");
+        EXPECT_EQ(AssetBytes(Notice), chinese ? "chinese" : "plain");
     }
 }
 
