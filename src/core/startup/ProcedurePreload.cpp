@@ -61,7 +61,6 @@ void AddSoundGroups() {
 }
 
 void SetComponents() {
-    GameEntry::Data().LoadAllData();
     AddUIGroups();
     AddItemGroups();
     AddSoundGroups();
@@ -93,10 +92,7 @@ void ProcedurePreload::OnEnter(ProcedureOwner&) {
 }
 
 void ProcedurePreload::PreloadResources() {
-    const std::string config = AssetUtility::GetConfigAsset("DefaultConfig", false);
-    m_LoadedFlag.Add(config, false);
-    GameEntry::Config().ReadData(config, this);
-    GameEntry::Data().PreLoadAllData();
+    PreloadData();
     SpriteLoadManage::LoadDefaultAtlas();
     MaterialLoadManage::LoadDefaultMaterial();
     SkeletonLoadManage::LoadDefaultSKData();
@@ -105,18 +101,39 @@ void ProcedurePreload::PreloadResources() {
     LocalizationText::SetLocalFontMap();
 }
 
+void ProcedurePreload::PreloadData() {
+    const std::string config = AssetUtility::GetConfigAsset("DefaultConfig", false);
+    m_LoadedFlag.Add(config, false);
+    GameEntry::Config().ReadData(config, this);
+    GameEntry::Data().PreLoadAllData();
+}
+
+void ProcedurePreload::RefuseData(std::string reason) {
+    while (reason.ends_with('.'))
+        reason.pop_back();
+    DataFiles& files = GameEntry::Resource().Data();
+    if (!files.FromUpdate()) {
+        Log::Error("{0}.", reason);
+        return Fail();
+    }
+    Log::Warning("The data tables and configuration of the update can not be used; the shipped ones take their "
+                 "place: {0}.",
+                 reason);
+    files.GiveWay();
+    GameEntry::Data().UnLoadAllData();
+    GameEntry::Config().RemoveAllConfigs();
+    m_LoadedFlag.Clear();
+    PreloadData();
+}
+
 void ProcedurePreload::OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e) {
     if (e.UserData != this)
         return;
     for (const ConfigKey::Rule& rule : ConfigKey::Required) {
-        if (!GameEntry::Config().HasKey(rule.key)) {
-            Log::Error("The config '{0}' has no '{1}'.", e.ConfigAssetName, rule.key);
-            return Fail();
-        }
-        if (const auto refusal = ConfigKey::Refusal(rule, GameEntry::Config().GetFloat(rule.key))) {
-            Log::Error("The config '{0}' is damaged: {1}.", e.ConfigAssetName, *refusal);
-            return Fail();
-        }
+        if (!GameEntry::Config().HasKey(rule.key))
+            return RefuseData(fmt::format("The config '{0}' has no '{1}'", e.ConfigAssetName, rule.key));
+        if (const auto refusal = ConfigKey::Refusal(rule, GameEntry::Config().GetFloat(rule.key)))
+            return RefuseData(fmt::format("The config '{0}' is damaged: {1}", e.ConfigAssetName, *refusal));
     }
     m_LoadedFlag[e.ConfigAssetName] = true;
     Log::Info("Load config '{0}' OK.", e.ConfigAssetName);
@@ -128,7 +145,11 @@ void ProcedurePreload::OnLoadConfigFailure(const LoadConfigFailureEventArgs& e) 
 }
 
 void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float) {
-    if (failed || !IsEverythingLoaded())
+    if (failed)
+        return;
+    if (const auto refusal = GameEntry::Resource().Data().Refusal())
+        return RefuseData(*refusal);
+    if (!IsEverythingLoaded())
         return;
     if (!GameEntry::Setting().GetBool(SettingKey::Agreement)) {
         ShowAgreementForm();
@@ -180,6 +201,13 @@ void ProcedurePreload::SetProgress(float progress) const {
 }
 
 void ProcedurePreload::HandOver(ProcedureOwner& owner) {
+    try {
+        GameEntry::Data().LoadAllData();
+    } catch (const std::exception& error) {
+        if (!GameEntry::Resource().Data().FromUpdate())
+            throw;
+        return RefuseData(error.what());
+    }
     SetComponents();
 
     auto& player = GameEntry::Data().GetData<Data::DataPlayer>();

@@ -23,6 +23,10 @@ class ProcedurePreload final : public ProcedureBase {
     void OnLeave(ProcedureOwner& owner, bool isShutdown) override;
 
     void PreloadResources();
+    void PreloadData();
+    /// The tables and the configuration give way to the shipped ones when an update's are refused; when the shipped
+    /// ones are, the start fails.
+    void RefuseData(std::string reason);
     void OnLoadConfigSuccess(const LoadConfigSuccessEventArgs& e);
     void OnLoadConfigFailure(const LoadConfigFailureEventArgs& e);
     bool IsEverythingLoaded() const;

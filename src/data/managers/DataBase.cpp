@@ -56,7 +56,7 @@ void DataBase::OnLoadDataTableSuccess(const LoadDataTableSuccessEventArgs& args)
 }
 
 void DataBase::OnLoadDataTableFailure(const LoadDataTableFailureEventArgs& args) {
-    if (args.UserData == this)
+    if (args.UserData == this && !args.FromUpdate)
         Log::Error("Can not load data table '{0}' from '{0}' with error message '{1}'.", args.DataTableAssetName,
                    args.ErrorMessage);
 }

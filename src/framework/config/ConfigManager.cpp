@@ -11,7 +11,18 @@ namespace Orbek {
 void ConfigManager::ReadData(const std::string& assetName, const void* userData) {
     resources.Request(
         [=, this] {
-            ParseData(AssetSource(assetName).ReadBytes(MaxBytes));
+            AssetSource files = resources.Data().Source(assetName);
+            try {
+                ParseData(files.ReadBytes(MaxBytes));
+            } catch (const std::exception& error) {
+                if (!files.HandedOutUpdate())
+                    throw;
+                // The whole set gives way; see DataFiles.
+                values.clear();
+                resources.Data().Refuse(fmt::format("'{0}': {1}", assetName, error.what()));
+                return;
+            }
+            resources.Data().Read(files);
             events.Fire<LoadConfigSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {

@@ -38,6 +38,9 @@ public:
     /// any other line or a repeated key.
     void ParseData(std::string_view text);
 
+    /// Forgets every value.
+    void RemoveAllConfigs() { values.clear(); }
+
     bool HasKey(std::string_view key) const { return values.contains(key); }
     /// 0 when the key is absent.
     float GetFloat(std::string_view key) const;

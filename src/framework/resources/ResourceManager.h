@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Assets.h"
+#include "framework/resources/DataFiles.h"
 
 #include <functional>
 #include <set>
@@ -72,6 +73,9 @@ public:
     /// Logs the failure as an error.
     static FailureCallback LogFailureOf(std::string assetName);
 
+    /// The tables and the configuration.
+    DataFiles& Data() { return dataFiles; }
+
     /// How many loads have failed since the start.
     int FailureCount() const { return failureCount; }
 
@@ -94,6 +98,7 @@ private:
     std::vector<PendingLoad> pending;
     std::vector<PendingLoad> finishing;
     int failureCount = 0;
+    DataFiles dataFiles;
 };
 
 } // namespace Orbek

@@ -8,16 +8,35 @@ namespace Orbek {
 
 void DataTableManager::ReadData(DataTableBase& table, const std::string& assetName, const void* userData,
                                 int priority) {
-    const auto bytes = std::make_shared<std::optional<std::string>>();
+    struct Read {
+        AssetSource files;
+        std::optional<std::string> bytes;
+
+        const std::string& Bytes() {
+            if (!bytes)
+                bytes = files.ReadBytes(DataTableBase::MaxBytes);
+            return *bytes;
+        }
+    };
+    const auto read = std::make_shared<Read>(resources.Data().Source(assetName));
     resources.Request(
         [=, this, kept = table.shared_from_this()] {
-            kept->ParseData(*bytes ? **bytes : AssetSource(assetName).ReadBytes(DataTableBase::MaxBytes));
+            try {
+                kept->ParseData(read->Bytes());
+            } catch (const std::exception& error) {
+                if (!read->files.HandedOutUpdate())
+                    throw;
+                resources.Data().Refuse(fmt::format("'{0}': {1}", assetName, error.what()));
+                events.Fire<LoadDataTableFailureEventArgs>(this, assetName, error.what(), userData, true);
+                return;
+            }
+            resources.Data().Read(read->files);
             events.Fire<LoadDataTableSuccessEventArgs>(this, assetName, userData);
         },
         [=, this](const std::string& error) {
             events.Fire<LoadDataTableFailureEventArgs>(this, assetName, error, userData);
         },
-        {priority, [=] { *bytes = AssetSource(assetName).ReadBytes(DataTableBase::MaxBytes); }});
+        {priority, [read] { read->Bytes(); }});
 }
 
 DataTableBase& DataTableManager::Add(Key key, std::shared_ptr<DataTableBase> table) {

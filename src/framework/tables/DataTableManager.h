@@ -21,6 +21,8 @@ struct LoadDataTableFailureEventArgs : GameEvent<LoadDataTableFailureEventArgs> 
     std::string DataTableAssetName;
     std::string ErrorMessage;
     const void* UserData;
+    /// An update's table, which gives way with the rest of the set (see `DataFiles`); whoever checks the set says so.
+    bool FromUpdate = false;
 };
 
 /// Owns the data tables. A table is known by its row class and, where several share one, by a name.

@@ -149,21 +149,43 @@ struct Damage {
 
 class DamagedStartupTest : public StartupTest, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedStartupTest, TheLoadingScreenSaysSoAndTheErrorIsLoggedOnce) {
+// The tables and the configuration refer to each other, so they give way as one set.
+TEST_P(DamagedStartupTest, AnUpdatesTableOrConfigurationThatIsRefusedGivesWayToTheShippedSet) {
     const Damage damage = GetParam();
     Launch();
     Replace(damage.asset, damage.bytes);
+    WaitForMainScreen();
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("of the update can not be used"),
+                                                    testing::HasSubstr(damage.error))));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// Nothing takes the place of what the game shipped with.
+TEST_P(DamagedStartupTest, AShippedTableOrConfigurationThatIsRefusedIsSaidOnTheLoadingScreenAndLoggedOnce) {
+    const Damage damage = GetParam();
+    TempDirectory shipped;
+    std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                          std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped / "Assets"))
+        if (entry.path().string().ends_with(damage.asset))
+            shipped.Write(std::filesystem::relative(entry.path(), shipped.Path()), damage.bytes);
+    Launch({.assetRoot = shipped.Path()});
     Wait(5);
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
     EXPECT_NE(Procedure(), "ProcedureLevel");
     EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr(damage.error)));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
-                         testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Can not load data table"},
-                                         Damage{"/AssetsPath.bytes", "", "Can not find assetId"},
-                                         Damage{"/DefaultConfig.txt", "?", "Can not load config"}),
-                         [](const auto& test) { return std::filesystem::path(test.param.asset).stem().string(); });
+                         testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Unit.bytes"},
+                                         Damage{"/DefaultConfig.txt", "?", "The line '?'"},
+                                         Damage{"/DefaultConfig.txt", "", "has no"}),
+                         [](const auto& test) {
+                             return std::filesystem::path(test.param.asset).stem().string() +
+                                    (*test.param.bytes ? "Damaged" : "Empty");
+                         });
 
 // The scene is read once, through the cache, for what it names as well as for what it holds.
 TEST_F(StartupTest, AGameSceneOfTheUpdateThatCanNotBeUsedGivesWayToTheShippedOne) {
@@ -238,15 +260,16 @@ auto WithValue(std::string_view key, std::string_view value) {
 
 class MissingPartTest : public StartupTest, public testing::WithParamInterface<MissingPart> {};
 
-// Each of these started once, and crashed a screen later.
-TEST_P(MissingPartTest, FailsTheLoadAndSaysWhatIsMissing) {
+// Each of these started once, and crashed a screen later. Brought by an update, each gives way to the shipped set.
+TEST_P(MissingPartTest, IsRefusedWithWhatIsMissingAndTheShippedSetTakesItsPlace) {
     const MissingPart& missing = GetParam();
     Launch();
     Replace(missing.asset, missing.damage(AssetBytes(std::string("Assets/GameMain/") + missing.asset)));
-    Wait(5);
-    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
-    EXPECT_EQ(Procedure(), "ProcedurePreload");
-    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr(missing.error)));
+    WaitForMainScreen();
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("of the update can not be used"),
+                                                    testing::HasSubstr(missing.error))));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,12 +365,11 @@ TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingS
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {
     Launch();
     Replace("/DefaultConfig.txt", "range\t" + std::string(100'000, '7') + "x\n");
-    Wait(5);
-    EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(log.errors[0], testing::HasSubstr("The line 'range\\t777"));
-    EXPECT_LT(log.errors[0].size(), 300u);
-    log.errors.clear();
+    WaitForMainScreen();
+    ASSERT_EQ(log.warnings.size(), 1u);
+    EXPECT_THAT(log.warnings[0], testing::HasSubstr("The line 'range\\t777"));
+    EXPECT_LT(log.warnings[0].size(), 400u);
+    log.warnings.clear();
 }
 
 } // namespace

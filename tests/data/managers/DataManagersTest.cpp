@@ -10,6 +10,7 @@
 #include "data/managers/DataUnit.h"
 #include "data/profile/UserData.h"
 #include "data/tables/RowCodec.h"
+#include "framework/resources/ResourceManager.h"
 #include "support/DataTest.h"
 
 namespace Orbek::Data {
@@ -52,8 +53,10 @@ TEST_F(DataManagersTest, ADamagedTableKeepsOnlyItsOwnManagerWaiting) {
     Preload<DataCard, DataShop>();
     EXPECT_FALSE(Get<DataCard>().IsPreloadReady());
     EXPECT_TRUE(Get<DataShop>().IsPreloadReady());
-    EXPECT_THAT(log.errors,
-                ElementsAre(HasSubstr("Can not load data table 'Assets/GameMain/DataTables/CardLevel.bytes'")));
+    // The table stands in for a shipped one, so the set gives way, and that is said by the preload.
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(GameEntry::Resource().Data().Refusal(),
+                testing::Optional(HasSubstr("'Assets/GameMain/DataTables/CardLevel.bytes'")));
     EXPECT_THAT([] { GameEntry::Data().LoadAllData(); },
                 ThrowsMessage<std::exception>("Can not get data table CardLevel"));
 }
