@@ -6,6 +6,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/JsonMath.h"
 
+#include <cmath>
+#include <set>
+
 namespace Orbek {
 namespace {
 
@@ -74,10 +77,46 @@ SkeletonData::Slot ReadSlot(const Json& source, const SkeletonData& skeleton) {
     return {source.at("name"), IndexOf(skeleton.bones, source.at("bone")), ReadPose(source).Transform(), look};
 }
 
+/// Lengths in design pixels, angles in degrees, times in seconds: far beyond any pose, and short of one that puts a
+/// figure out of sight.
+constexpr double MostOfANumber = 100'000;
+
+void CheckNumbers(const Json& value) {
+    if (value.is_structured()) {
+        for (const Json& item : value)
+            CheckNumbers(item);
+    } else if (value.is_number() && !(std::abs(value.get<double>()) <= MostOfANumber)) {
+        throw std::invalid_argument("the number " + Excerpt(value.dump()) + " is out of bounds");
+    }
+}
+
+/// From a tick to an hour: a shorter animation would loop many times in one tick, and a longer one never ends.
+constexpr float ShortestAnimation = 1.0f / 120;
+constexpr float LongestAnimation = 3600;
+
+/// Throws unless every key and event of the animation lies within it.
+void CheckTimes(const Animation& animation) {
+    const auto within = [&](float time) { return time >= 0 && time <= animation.duration; };
+    const auto keysWithin = [&](const auto& track) {
+        return std::ranges::all_of(track.keys, [&](const auto& key) { return within(key.time); });
+    };
+    bool inside = std::ranges::all_of(animation.events, within, &Animation::Event::time);
+    for (const Animation::BoneTracks& bone : animation.bones)
+        inside = inside && keysWithin(bone.position) && keysWithin(bone.angle) && keysWithin(bone.scale);
+    for (const Animation::SlotTracks& slot : animation.slots)
+        inside = inside && keysWithin(slot.sprite) && keysWithin(slot.color) && keysWithin(slot.alpha);
+    if (!inside)
+        throw std::invalid_argument("the animation '" + Excerpt(animation.name) + "' has a moment outside it");
+}
+
 Animation ReadAnimation(const std::string& name, const Json& source, const SkeletonData& skeleton) {
     Animation animation;
     animation.name = name;
-    animation.duration = source.at("duration");
+    const double duration = source.at("duration").get<double>();
+    if (!(duration >= ShortestAnimation && duration <= LongestAnimation))
+        throw std::invalid_argument(fmt::format("the animation '{0}' lasts {1} s, and must last from {2} s to {3} s",
+                                                Excerpt(name), duration, ShortestAnimation, LongestAnimation));
+    animation.duration = static_cast<float>(duration);
     animation.bones.resize(skeleton.bones.size());
     animation.slots.resize(skeleton.slots.size());
     for (const auto& [boneName, tracks] : Section(source, "bones").items()) {
@@ -95,13 +134,38 @@ Animation ReadAnimation(const std::string& name, const Json& source, const Skele
     for (const Json& event : Section(source, "events"))
         animation.events.push_back({event.at(0), event.at(1)});
     std::ranges::stable_sort(animation.events, {}, &Animation::Event::time);
+    CheckTimes(animation);
     return animation;
+}
+
+/// Every bone, slot, animation and animation event by name.
+std::set<std::string> Outline(const SkeletonData& skeleton) {
+    std::set<std::string> parts;
+    for (const SkeletonData::Bone& bone : skeleton.bones)
+        parts.insert("the bone '" + bone.name + "'");
+    for (const SkeletonData::Slot& slot : skeleton.slots)
+        parts.insert("the slot '" + slot.name + "'");
+    for (const Animation& animation : skeleton.animations) {
+        parts.insert("the animation '" + animation.name + "'");
+        for (const Animation::Event& event : animation.events)
+            parts.insert("the event '" + event.name + "' of '" + animation.name + "'");
+    }
+    return parts;
 }
 
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(AssetSource& files) {
-    return Parse(files.ReadBytes(Limits.maxBytes));
+    auto skeleton = Parse(files.ReadBytes(Limits.maxBytes));
+    // The fighters look for their animations, events and bones by name.
+    if (files.HandedOutUpdate() && std::filesystem::exists(Assets::Get().Root() / files.AssetPath())) {
+        AssetSource shippedFiles(files.AssetPath(), true);
+        const std::set<std::string> offered = Outline(*skeleton);
+        for (const std::string& part : Outline(*Parse(shippedFiles.ReadBytes(Limits.maxBytes))))
+            if (!offered.contains(part))
+                throw std::invalid_argument("it lacks " + Excerpt(part));
+    }
+    return skeleton;
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {
@@ -116,6 +180,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {
         return true;
     });
 
+    CheckNumbers(source);
     auto skeleton = std::make_shared<SkeletonData>();
     for (const Json& bone : Section(source, "bones"))
         skeleton->bones.push_back(ReadBone(bone, *skeleton));

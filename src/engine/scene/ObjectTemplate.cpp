@@ -11,6 +11,62 @@
 
 namespace Orbek {
 
+namespace {
+
+/// Every node of a description by its path below the root, and each of their components.
+void Outline(const nlohmann::json& node, const std::string& path, std::set<std::string>& parts) {
+    const std::string where = path.empty() ? "the root" : "'" + path + "'";
+    parts.insert("the node " + where);
+    if (!node.is_object())
+        return;
+    if (const auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const nlohmann::json& component : *components)
+            if (component.is_object() && component.contains("type"))
+                parts.insert(fmt::format("a {0} on {1}", component["type"].dump(), where));
+    if (const auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const nlohmann::json& child : *children) {
+            const std::string name = child.is_object() ? child.value("name", "") : "";
+            Outline(child, path.empty() ? name : path + "/" + name, parts);
+        }
+}
+
+/// Far beyond what any layout needs, and short of what would cover the screen with one widget or one letter.
+double MostOf(std::string_view key) {
+    static constexpr std::pair<std::string_view, double> Bounds[] = {
+        {"fontSize", 1000}, {"minFontSize", 1000}, {"count", 1000}, {"columns", 1000}, {"scale", 100}};
+    for (const auto& [name, most] : Bounds)
+        if (key == name)
+            return most;
+    return 100'000;
+}
+
+void CheckNumbers(const nlohmann::json& value, std::string_view key) {
+    if (value.is_structured()) {
+        for (const auto& [name, item] : value.items())
+            CheckNumbers(item, value.is_object() ? std::string_view(name) : key);
+    } else if (value.is_number() && !(std::abs(value.get<double>()) <= MostOf(key))) {
+        throw std::runtime_error(fmt::format("its {0} of {1} is out of bounds", Excerpt(key), value.dump()));
+    }
+}
+
+/// What the game needs of a template that an update brings: what the code was written against, which is all that the
+/// shipped one of the same path holds, and numbers that make sense. It may add to them, and set them anew.
+void CheckUpdate(const nlohmann::json& update, const std::string& assetPath) {
+    CheckNumbers(update, "");
+    if (!std::filesystem::exists(Assets::Get().Root() / assetPath))
+        return;
+    AssetSource shippedFiles(assetPath, true);
+    std::set<std::string> shipped;
+    std::set<std::string> offered;
+    Outline(ObjectTemplate::ReadDescription(shippedFiles), "", shipped);
+    Outline(update, "", offered);
+    for (const std::string& part : shipped)
+        if (!offered.contains(part))
+            throw std::runtime_error(fmt::format("it lacks {0}", Excerpt(part)));
+}
+
+} // namespace
+
 struct ObjectTemplate::Unconfigured {
     Component* component;
     const ComponentTemplate* source;
@@ -18,6 +74,8 @@ struct ObjectTemplate::Unconfigured {
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Load(AssetSource& files) {
     const nlohmann::json description = ReadDescription(files);
+    if (files.HandedOutUpdate())
+        CheckUpdate(description, files.AssetPath());
     auto result = FromJson(description);
     // The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
     for (const nlohmann::json& value : description.flatten()) {
