@@ -2,13 +2,14 @@
 #include "core/forms/TabPageForm.h"
 #include "core/forms/UIExtension.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/forms/UIManager.h"
 #include "support/GameTest.h"
 
-#include <fstream>
+#include <fmt/core.h>
 
 namespace Orbek {
 namespace {
@@ -33,19 +34,21 @@ private:
 
 class Forms : public GameTest {
 protected:
+    TempDirectory shipped;
+
     void SetUp() override {
-        Launch();
-        ASSERT_TRUE(game->WaitUntil([] { return GameEntry::UI().HasUIGroup("Popup"); }));
-        Wait(0.5);
-        TypeRegistry::Get().AddComponent<ProbePage>("ProbePage");
-        const auto file = folder.Path() / "probe.prefab";
-        std::ofstream(file) << R"({"name": "Probe",
+        // A shipped form of its own, which no update could bring.
+        std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                              std::filesystem::copy_options::recursive);
+        for (const char* form : {"UIDungeonRewardForm", "UIBattleUpgradeDetailPopupForm", "UIItemsFlyForm"})
+            shipped.Write(fmt::format("Assets/GameMain/UI/UIForms/{0}.prefab", form), R"({"name": "Probe",
             "components": [{"type": "ProbePage"}, {"type": "Canvas", "properties": {"sortingOrder": 5}}],
             "children": [{"name": "badge", "active": false,
-                          "components": [{"type": "Canvas", "properties": {"sortingOrder": 7}}]}]})";
-        Assets::Get().SetOverlay([file](std::string_view asset) {
-            return asset.ends_with("Form.prefab") ? std::optional(file) : std::nullopt;
-        });
+                          "components": [{"type": "Canvas", "properties": {"sortingOrder": 7}}]}]})");
+        Launch({.assetRoot = shipped.Path()});
+        TypeRegistry::Get().AddComponent<ProbePage>("ProbePage");
+        ASSERT_TRUE(game->WaitUntil([] { return GameEntry::UI().HasUIGroup("Popup"); }));
+        Wait(0.5);
     }
 
     ProbePage& Open(EnumUIForm id) {
