@@ -129,7 +129,7 @@ void Typeface::CheckMetrics(const File& font, const Settings& settings) {
             int advance = 0;
             if (glyph != 0)
                 stbtt_GetGlyphHMetrics(&font.metrics, glyph, &advance, nullptr);
-            if (static_cast<float>(advance) / em > MaxAdvance)
+            if (advance < 0 || static_cast<float>(advance) / em > MaxAdvance)
                 throw refuse(fmt::format("moves on {0:.3g} em after a letter", static_cast<float>(advance) / em));
             widest = std::max(widest, advance);
         }
