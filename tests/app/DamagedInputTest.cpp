@@ -207,9 +207,60 @@ TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShort
         }
     }
 
+    // A file of a terabyte with nothing in it is refused unread, since read it would take all the memory.
+    const auto sparse = [this](const std::string& assetPath) {
+        const auto file = folder.Write(std::filesystem::path(assetPath).filename(), "");
+        std::filesystem::resize_file(file, std::uintmax_t{1} << 40);
+        return file;
+    };
+    const auto sparseAsset = [&]<class T>(std::type_identity<T>, std::string assetPath) {
+        return [&, assetPath] {
+            const auto file = sparse(assetPath);
+            EXPECT_TRUE(Assets::Load<T>(assetPath));
+            Assets::ReleaseAll();
+            std::filesystem::remove(file);
+            return log.warnings.empty() ? std::string("(taken)") : std::exchange(log.warnings, {}).front();
+        };
+    };
+    const std::pair<const char*, std::function<std::string()>> terabytes[] = {
+        {"atlas", sparseAsset(std::type_identity<SpriteAtlas>(), "Assets/GameMain/Res/Atlas/Icons.spriteatlas")},
+        {"skeleton", sparseAsset(std::type_identity<SkeletonData>(), "Assets/GameMain/Res/Skeletons/ogre.asset")},
+        {"table",
+         [&] {
+             const std::string table = "Assets/GameMain/DataTables/Unit.bytes";
+             const auto file = sparse(table);
+             const std::string said = Refusal([&] { AssetSource(table).ReadBytes(DataTableBase::MaxBytes); });
+             std::filesystem::remove(file);
+             return said;
+         }},
+    };
+    for (const auto& [reader, read] : terabytes) {
+        SCOPED_TRACE(reader);
+        EXPECT_THAT(read(), testing::HasSubstr("longer than"));
+    }
+
     // The version information says no more than that it failed.
     for (const auto& [input, reason] : inputs)
         EXPECT_FALSE(GameJsonHelper::ToObject<VersionInfo>(input, VersionInfo::Limits)) << reason;
+}
+
+TEST_F(DamagedInputTest, AnAssetThatCouldNotBeLoadedIsTriedAgainOnceTheFilesChange) {
+    const std::string path = "Assets/GameMain/Res/Prefab/New.prefab";
+    folder.Write("New.prefab", "{");
+    EXPECT_FALSE(Assets::Load<ObjectTemplate>(path));
+    folder.Write("New.prefab", R"({"name": "New"})");
+    EXPECT_FALSE(Assets::Load<ObjectTemplate>(path)) << "a failure is read again each time it is asked for";
+    Assets::ReleaseAll();
+    EXPECT_TRUE(Assets::Load<ObjectTemplate>(path));
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
+// Pages are decoded only when drawn, when one of 100000 x 100000 would ask for 40 GB.
+TEST_F(DamagedInputTest, AShippedAtlasWithAPageLargerThanAnyCardTakesIsRefusedWhenItLoads) {
+    AssetSource files("Assets/GameMain/Res/Atlas/Icons.spriteatlas", true);
+    auto index = nlohmann::json::parse(files.ReadBytes(1 << 20));
+    index["pages"][0]["size"] = {100000, 100000};
+    EXPECT_THAT(Refusal([&] { SpriteAtlas(index, files); }), testing::HasSubstr("a page's size of 100000"));
 }
 
 // A message that quotes a whole line or name of a damaged file may run to megabytes, in the log and on the terminal.

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cassert>
+#include <cmath>
 
 namespace Orbek {
 namespace {
 
 /// Thinner slices and tiles than this are rounding errors.
 constexpr float Sliver = 1e-4f;
+/// Of a tiled sprite, across and up, in one rectangle: some 16,000 tiles at most. The widgets tile a few dozen.
+constexpr int MaxTilesAcross = 128;
 
 const Texture* TextureOf(const Sprite& sprite, const Paint& paint) {
     return paint.gray ? &sprite.texture->Gray() : sprite.texture;
@@ -89,16 +92,24 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect
 
 void DrawList::AddWindow(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Rect& window,
                          const Paint& paint) {
-    if (window.Empty())
+    if (window.Empty() || !std::isfinite(window.min.x + window.min.y + window.max.x + window.max.y))
         return;
-    const auto place = [&](Vec2 point) { return rect.min + (point - window.min) / window.Size() * rect.Size(); };
-    const glm::ivec2 first = glm::floor(window.min + Sliver);
-    const glm::ivec2 end = glm::ceil(window.max - Sliver);
-    for (int y = first.y; y < end.y; ++y) {
-        for (int x = first.x; x < end.x; ++x) {
-            const Vec2 tile(x, y);
-            const Rect part = window.Intersection(Rect::FromSize(tile, Vec2(1)));
-            AddPart(sprite, toScreen, {place(part.min), place(part.max)}, part.min - tile, part.max - tile, paint);
+    // Only where the copies begin matters, so the window moves by whole copies to begin in the first.
+    const Vec2 shift = glm::floor(window.min);
+    const Rect near{window.min - shift, window.max - shift};
+    const auto place = [&](Vec2 point) { return rect.min + (point - near.min) / near.Size() * rect.Size(); };
+    const Vec2 first = glm::floor(near.min + Sliver);
+    const Vec2 copies = glm::ceil(near.max - Sliver) - first;
+    // Past so many copies across, each tile stretches over several, so that a sprite far too small for its rectangle
+    // costs no more than a screenful of icons.
+    const Vec2 step = glm::max(Vec2(1), glm::ceil(copies / static_cast<float>(MaxTilesAcross)));
+    const glm::ivec2 tiles(glm::ceil(copies / step));
+    for (int y = 0; y < tiles.y; ++y) {
+        for (int x = 0; x < tiles.x; ++x) {
+            const Rect tile = Rect::FromSize(first + Vec2(x, y) * step, step);
+            const Rect part = near.Intersection(tile);
+            AddPart(sprite, toScreen, {place(part.min), place(part.max)}, (part.min - tile.min) / step,
+                    (part.max - tile.min) / step, paint);
         }
     }
 }

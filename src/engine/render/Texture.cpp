@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <stdexcept>
 
 namespace Orbek {
@@ -49,8 +50,18 @@ const Texture& Texture::Gray() const {
     return *gray;
 }
 
+void Texture::Verify() const {
+    if (pixels.pixels.empty())
+        pixels = Decode();
+}
+
 Bitmap Texture::Decode() const {
-    const std::string bytes = Files::Read(file).value_or("");
+    // Room for a picture of twice the depth stored without packing, which no real one comes near.
+    const std::size_t maxBytes = 2 * Bytes() + (64 << 10);
+    const std::optional<std::string> read = Files::ReadUpTo(file, maxBytes);
+    if (read && read->size() > maxBytes)
+        throw std::runtime_error(fmt::format("'{0}' is longer than {1} bytes", assetPath, maxBytes));
+    const std::string bytes = read.value_or("");
     // Asked first, since a picture that claims to be huge would take all the memory while it is decoded.
     std::optional<Bitmap> bitmap;
     if (Bitmap::PngSize(bytes) == glm::ivec2(width, height))

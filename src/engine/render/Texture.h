@@ -24,6 +24,8 @@ public:
     const std::string& AssetPath() const { return assetPath; }
     int Width() const { return width; }
     int Height() const { return height; }
+    /// What its pixels take once decoded.
+    std::size_t Bytes() const { return std::size_t(width) * std::size_t(height) * sizeof(Pixel); }
 
     /// Pixels count from the bottom left; those outside the texture are ignored. A change shows at the next draw.
     void SetPixel(int x, int y, const Color& color);
@@ -34,8 +36,9 @@ public:
     /// The same picture without colour, as it is when first drawn.
     const Texture& Gray() const;
 
-    /// Decodes the file, which is costly, only to throw when it is not the picture described.
-    void Verify() const { Decode(); }
+    /// Decodes the file, which is costly, and throws when it is not the picture described. The pixels are kept for the
+    /// first draw.
+    void Verify() const;
 
 private:
     friend class Renderer;

@@ -3,7 +3,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 namespace Orbek {
+
+void TexturePreloader::CheckRoomForUpdate(std::size_t bytes) const {
+    if (bytes > UpdateBytes - updateBytesTaken)
+        throw std::runtime_error(fmt::format("its pages would take {0} MB, and the update's pictures may take {1} MB "
+                                             "more in all",
+                                             bytes >> 20, (UpdateBytes - updateBytesTaken) >> 20));
+}
 
 void TexturePreloader::Advance(Renderer& renderer) {
     if (decoding.valid()) {
@@ -25,8 +36,13 @@ void TexturePreloader::Advance(Renderer& renderer) {
     }
     while (!waiting.empty() && renderer.Holds(*waiting.front()))
         waiting.pop_front();
-    if (!waiting.empty())
+    // Those decoded when they were loaded need only be handed over, one a frame like the rest.
+    if (!waiting.empty() && !waiting.front()->pixels.pixels.empty()) {
+        renderer.Upload(*waiting.front());
+        waiting.pop_front();
+    } else if (!waiting.empty()) {
         decoding = std::async(std::launch::async, &Texture::Decode, waiting.front());
+    }
 }
 
 } // namespace Orbek

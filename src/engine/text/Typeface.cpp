@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fmt/core.h>
 #include <ft2build.h>
 #include <stb/stb_truetype.h>
 #include <stdexcept>
@@ -18,6 +19,17 @@ namespace {
 
 /// FreeType counts in 64ths of a pixel.
 constexpr float Subpixels = 64;
+
+/// The Chinese face, the largest, is some 5 MB.
+constexpr std::size_t MaxFileBytes = 32 << 20;
+/// What the format allows.
+constexpr int MinUnitsPerEm = 16;
+constexpr int MaxUnitsPerEm = 16384;
+/// A capital or the centring character of a face that the game can set is some 0.7 to 1 em high, and no letter's
+/// advance comes near the most. Beyond these the glyphs are specks, or giants that take all the memory.
+constexpr float MinCapital = 0.25f;
+constexpr float MaxCapital = 2;
+constexpr float MaxAdvance = 4;
 
 /// Whether the first face's tables lie within the file. stb_truetype reads them without looking, so a file cut short
 /// must not reach it.
@@ -65,9 +77,11 @@ Typeface::~Typeface() = default;
 
 std::unique_ptr<Typeface::File> Typeface::Opened(const Settings& settings) {
     auto opened = std::make_unique<File>();
-    auto bytes = Files::Read(settings.file);
+    auto bytes = Files::ReadUpTo(settings.file, MaxFileBytes);
     if (!bytes)
         throw std::runtime_error("'" + settings.assetPath + "' is missing or unreadable");
+    if (bytes->size() > MaxFileBytes)
+        throw std::runtime_error(fmt::format("'{0}' is longer than {1} bytes", settings.assetPath, MaxFileBytes));
     opened->bytes = std::move(*bytes);
     const auto* data = reinterpret_cast<const unsigned char*>(opened->bytes.data());
     FT_Library library = nullptr;
@@ -77,12 +91,51 @@ std::unique_ptr<Typeface::File> Typeface::Opened(const Settings& settings) {
         opened->face->units_per_EM == 0 || !TablesFit(opened->bytes) ||
         !stbtt_InitFont(&opened->metrics, data, stbtt_GetFontOffsetForIndex(data, 0)))
         throw std::runtime_error("'" + settings.assetPath + "' is not a font");
+    CheckMetrics(*opened, settings);
     opened->unit = settings.scale / opened->face->units_per_EM;
 
     FT_Load_Char(opened->face, settings.centerOn, FT_LOAD_NO_SCALE);
     const FT_Glyph_Metrics& centered = opened->face->glyph->metrics;
     opened->middle = static_cast<float>(centered.horiBearingY) - static_cast<float>(centered.height) / 2;
     return opened;
+}
+
+// A face may be a font by its format and still set no readable text.
+void Typeface::CheckMetrics(const File& font, const Settings& settings) {
+    const auto refuse = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("'{0}' {1}", settings.assetPath, reason));
+    };
+    const int unitsPerEm = font.face->units_per_EM;
+    if (unitsPerEm < MinUnitsPerEm || unitsPerEm > MaxUnitsPerEm)
+        throw refuse(fmt::format("has {0} units to the em", unitsPerEm));
+    const float em = static_cast<float>(unitsPerEm);
+
+    for (const char32_t character : {settings.centerOn, U'H', U'M'}) {
+        const FT_UInt glyph = FT_Get_Char_Index(font.face, character);
+        if (glyph == 0 && character != settings.centerOn)
+            continue;
+        if (glyph == 0 || FT_Load_Glyph(font.face, glyph, FT_LOAD_NO_SCALE) != 0)
+            throw refuse("lacks the character that its text is centred on");
+        const FT_Glyph_Metrics& box = font.face->glyph->metrics;
+        const float height = static_cast<float>(box.height) / em;
+        if (!(height >= MinCapital && height <= MaxCapital && static_cast<float>(box.width) / em <= MaxCapital))
+            throw refuse(fmt::format("draws a capital {0:.3g} em high", height));
+    }
+
+    int widest = 0;
+    for (const char32_t first : {U'A', U'a'}) {
+        for (char32_t letter = first; letter < first + 26; ++letter) {
+            const int glyph = stbtt_FindGlyphIndex(&font.metrics, static_cast<int>(letter));
+            int advance = 0;
+            if (glyph != 0)
+                stbtt_GetGlyphHMetrics(&font.metrics, glyph, &advance, nullptr);
+            if (advance < 0 || static_cast<float>(advance) / em > MaxAdvance)
+                throw refuse(fmt::format("moves on {0:.3g} em after a letter", static_cast<float>(advance) / em));
+            widest = std::max(widest, advance);
+        }
+    }
+    if (widest <= 0)
+        throw refuse("sets its letters on top of each other");
 }
 
 void Typeface::Verify() const {

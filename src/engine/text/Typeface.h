@@ -45,6 +45,8 @@ private:
 
     /// Throws when the file is missing or is not a font.
     static std::unique_ptr<File> Opened(const Settings& settings);
+    /// Throws when the face's sizes could not set a readable text.
+    static void CheckMetrics(const File& font, const Settings& settings);
     /// Null when the file can not be read, which is said once.
     const File* Open() const;
 

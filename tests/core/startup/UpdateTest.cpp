@@ -601,6 +601,8 @@ struct DamagedFile {
     std::function<std::string(const std::string& shipped)> damage;
     /// A sprite that must still show the shipped picture; none for a font.
     const char* sprite = nullptr;
+    /// What the warning says of it.
+    const char* reason = "";
 
     friend void PrintTo(const DamagedFile& file, std::ostream* out) { *out << file.name; }
 };
@@ -627,6 +629,65 @@ auto WithEdited(const char* part, std::function<void(nlohmann::json&)> edit) {
         edit(std::string_view(part) == "page" ? index["pages"][0] : index["sprites"][part]);
         return index.dump();
     };
+}
+
+/// The font with each field of a table, found by its tag, changed by `edit` from the field's offset in the table.
+auto WithFontTable(const char* tag, std::function<void(std::string& font, std::size_t table)> edit) {
+    return [tag, edit](const std::string& shipped) {
+        std::string font = shipped;
+        const auto number = [&](std::size_t at, int bytes) {
+            std::size_t value = 0;
+            for (int byte = 0; byte < bytes; ++byte)
+                value = value << 8 | static_cast<unsigned char>(font[at + byte]);
+            return value;
+        };
+        for (std::size_t table = 0; table < number(4, 2); ++table)
+            if (font.compare(12 + 16 * table, 4, tag) == 0)
+                edit(font, number(12 + 16 * table + 8, 4));
+        return font;
+    };
+}
+
+void WriteBigEndian16(std::string& bytes, std::size_t at, unsigned value) {
+    bytes[at] = static_cast<char>(value >> 8);
+    bytes[at + 1] = static_cast<char>(value);
+}
+
+/// Every advance of the font's metrics table set to `advance`.
+auto WithAdvances(unsigned advance) {
+    return [advance](const std::string& shipped) {
+        std::size_t metrics = 0;
+        WithFontTable("hhea", [&](std::string& font, std::size_t table) {
+            metrics = static_cast<unsigned char>(font[table + 34]) << 8 | static_cast<unsigned char>(font[table + 35]);
+        })(shipped);
+        return WithFontTable("hmtx", [&](std::string& font, std::size_t table) {
+            for (std::size_t glyph = 0; glyph < metrics; ++glyph)
+                WriteBigEndian16(font, table + 4 * glyph, advance);
+        })(shipped);
+    };
+}
+
+/// A WAV of PCM bytes that announces `rate` samples a second.
+std::string Wav(std::uint32_t rate, std::uint32_t samples) {
+    std::string wav = "RIFF....WAVEfmt ";
+    const auto add = [&](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte)
+            wav += static_cast<char>(value >> (8 * byte));
+    };
+    add(16, 4);
+    add(1, 2);
+    add(1, 2);
+    add(rate, 4);
+    add(rate, 4);
+    add(1, 2);
+    add(8, 2);
+    wav += "data";
+    add(samples, 4);
+    wav += std::string(samples, '\x80');
+    const std::uint32_t riff = static_cast<std::uint32_t>(wav.size() - 8);
+    for (int byte = 0; byte < 4; ++byte)
+        wav[4 + byte] = static_cast<char>(riff >> (8 * byte));
+    return wav;
 }
 
 auto WithField(const char* key, nlohmann::json value) {
@@ -680,50 +741,166 @@ TEST_P(DamagedReleaseTest, IsLoggedOnceAndTheShippedCopyIsDrawnInItsPlace) {
     if (damaged.sprite)
         ExpectTheShippedPicture(damaged.sprite);
     const std::string file = std::filesystem::path(asset).filename().string();
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(file)));
+    EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(file), HasSubstr(damaged.reason))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Release, DamagedReleaseTest,
-    testing::Values(
-        DamagedFile{"EmptyPage", "Res/Atlas/Widgets-0.png", [](const std::string&) { return ""; },
-                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
-        DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png", [](const std::string&) { return Blank1x1Png(); },
-                    "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
-        DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
-                    [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
-                    "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
-        DamagedFile{"HugeIndex", "Res/Atlas/Widgets.spriteatlas",
-                    WithEdited("page",
-                               [](nlohmann::json& page) {
-                                   page["size"] = {100000, 100000};
-                               }),
-                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
-        DamagedFile{"SpriteOffThePage", "Res/Atlas/Widgets.spriteatlas",
-                    WithEdited("back",
-                               [](nlohmann::json& sprite) {
-                                   sprite["rect"] = {1500, 1500, 128, 128};
-                               }),
-                    "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back"},
-        DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas", [](const std::string&) { return "{"; },
-                    "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
-        DamagedFile{"EmptyFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf", [](const std::string&) { return ""; }},
-        DamagedFile{"RandomFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
-                    [](const std::string& shipped) {
-                        std::string noise(shipped.size(), 0);
-                        for (std::size_t byte = 0; byte < noise.size(); ++byte)
-                            noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
-                        return noise;
-                    }},
-        DamagedFile{"HalfAFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
-                    [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
-        DamagedFile{"FaceMissing", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
-                    WithField("face", "Missing.otf")},
-        DamagedFile{"HugeFont", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset", WithField("scale", 1e9)},
-        DamagedFile{"HugeOutline", "Res/Fonts/MontserratAlternates-Black-11 NewOutline.mat",
-                    WithField("outlineWidth", 1e9)},
-        DamagedFile{"EmptySound", "Sounds/WarDrum.ogg", [](const std::string&) { return ""; }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Release, DamagedReleaseTest,
+                         testing::Values(
+                             DamagedFile{"EmptyPage", "Res/Atlas/Widgets-0.png", [](const std::string&) { return ""; },
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
+                             DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png",
+                                         [](const std::string&) { return Blank1x1Png(); },
+                                         "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
+                             DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
+                                         [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
+                                         "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
+                             DamagedFile{"HugeIndex", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("page",
+                                                    [](nlohmann::json& page) {
+                                                        page["size"] = {100000, 100000};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down"},
+                             DamagedFile{"SpriteOffThePage", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("back",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["rect"] = {1500, 1500, 128, 128};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back"},
+                             DamagedFile{"PageOfAbsurdSize", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("page",
+                                                    [](nlohmann::json& page) {
+                                                        page["size"] = {1e10, 1e10};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down",
+                                         "a page's size of 10000000000"},
+                             DamagedFile{
+                                 "PageOutside", "Res/Atlas/Widgets.spriteatlas",
+                                 WithEdited("page",
+                                            [](nlohmann::json& page) { page["file"] = "../../../../etc/hostname"; }),
+                                 "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down", "lies outside the assets"},
+                             DamagedFile{
+                                 "PageFarOutside", "Res/Atlas/Widgets.spriteatlas",
+                                 WithEdited("page", [](nlohmann::json& page) { page["file"] = "/etc/hostname"; }),
+                                 "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down", "lies outside the assets"},
+                             DamagedFile{"SpriteLeftOfThePage", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("back", [](nlohmann::json& sprite) { sprite["rect"][0] = -1; }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back", "rect of -1"},
+                             DamagedFile{"SpriteAboveThePage", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("back", [](nlohmann::json& sprite) { sprite["rect"][1] = -1; }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#back", "rect of -1"},
+                             DamagedFile{"SpriteOfNoSize", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("tab_on",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["size"] = {0, 0};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#tab_on", "size of 0"},
+                             DamagedFile{"SpriteOfAbsurdSize", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("tab_on",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["size"] = {1e30, 1e30};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#tab_on", "size of 1e+30"},
+                             // The loading screen tiles it over the whole screen before the update check.
+                             DamagedFile{"SpeckOfATile", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("backdrop_tile",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["size"] = {0.01, 0.01};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#backdrop_tile", "size of 0.01"},
+                             DamagedFile{"FarPivot", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("tab_on",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["pivot"] = {1e30, 0.5};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#tab_on", "pivot of 1e+30"},
+                             DamagedFile{"WideBorder", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("panel_cream",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["border"] = {1e9, 0, 0, 0};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#panel_cream",
+                                         "border of 1000000000"},
+                             DamagedFile{"BorderWiderThanItsSprite", "Res/Atlas/Widgets.spriteatlas",
+                                         WithEdited("panel_cream",
+                                                    [](nlohmann::json& sprite) {
+                                                        sprite["border"] = {sprite["size"][0], 0, 1, 0};
+                                                    }),
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#panel_cream",
+                                         "wider than the sprite"},
+                             DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas",
+                                         [](const std::string&) { return "{"; },
+                                         "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
+                             DamagedFile{"EmptyFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                         [](const std::string&) { return ""; }},
+                             DamagedFile{"RandomFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                         [](const std::string& shipped) {
+                                             std::string noise(shipped.size(), 0);
+                                             for (std::size_t byte = 0; byte < noise.size(); ++byte)
+                                                 noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
+                                             return noise;
+                                         }},
+                             DamagedFile{
+                                 "HalfAFont", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                 [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); }},
+                             DamagedFile{
+                                 "FontOneByteShort", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                 [](const std::string& shipped) { return shipped.substr(0, shipped.size() - 1); },
+                                 nullptr, "is not a font"},
+                             DamagedFile{"FontOfSixteenUnitsToTheEm", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                         WithFontTable("head",
+                                                       [](std::string& font, std::size_t table) {
+                                                           WriteBigEndian16(font, table + 18, 16);
+                                                       }),
+                                         nullptr, "em high"},
+                             DamagedFile{"FontWithoutAdvances", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                         WithAdvances(0), nullptr, "on top of each other"},
+                             DamagedFile{"FontOfHugeAdvances", "Res/Fonts/LeagueSpartan-ExtraBold.otf",
+                                         WithAdvances(65535), nullptr, "after a letter"},
+                             DamagedFile{"FaceOutside", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                                         WithField("face", "../../../../etc/hostname"), nullptr,
+                                         "lies outside the assets"},
+                             DamagedFile{"FaceFarOutside", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                                         WithField("face", "/etc/hostname"), nullptr, "lies outside the assets"},
+                             DamagedFile{"BoldFont", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                                         WithField("embolden", 1e9), nullptr, "embolden"},
+                             DamagedFile{"DroppedOutline", "Res/Fonts/MontserratAlternates-Black-11 NewOutline.mat",
+                                         WithField("outlineDrop", 1e9), nullptr, "outlineDrop"},
+                             DamagedFile{"FaceMissing", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                                         WithField("face", "Missing.otf")},
+                             DamagedFile{"HugeFont", "Res/Fonts/MontserratAlternates-Black-11 SDF.asset",
+                                         WithField("scale", 1e9)},
+                             DamagedFile{"HugeOutline", "Res/Fonts/MontserratAlternates-Black-11 NewOutline.mat",
+                                         WithField("outlineWidth", 1e9)},
+                             DamagedFile{"EmptySound", "Sounds/WarDrum.ogg", [](const std::string&) { return ""; }},
+                             // 46 bytes, which decoded at that rate take 1.5 GB.
+                             DamagedFile{"FastSound", "Sounds/WarDrum.ogg",
+                                         [](const std::string&) { return Wav(300'000'000, 2); }, nullptr,
+                                         "300000000 samples a second"},
+                             DamagedFile{"SlowSound", "Sounds/WarDrum.ogg",
+                                         [](const std::string&) { return Wav(1, 2); }, nullptr, "1 samples a second"},
+                             DamagedFile{"EndlessSound", "Sounds/WarDrum.ogg",
+                                         [](const std::string&) { return Wav(8000, 8000 * 601); }, nullptr,
+                                         "more than 600 s"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Each page is a small download, and takes 64 MB once decoded.
+TEST_F(UpdateTest, AtlasesOfAnUpdatePastWhatItsPicturesMayTakeGiveWayToTheShippedOnes) {
+    Bitmap(4096, 4096).SavePng(baked.Path() / "large.png");
+    const std::string large = Files::Read(baked.Path() / "large.png").value();
+    const char* atlases[] = {"BattleBg", "BattleForm", "CardSkillIcon", "Community", "DungeonForm", "Episode"};
+    for (const char* name : atlases) {
+        const std::string atlas = fmt::format("Assets/GameMain/Res/Atlas/{0}.spriteatlas", name);
+        auto index = nlohmann::json::parse(Shipped(atlas.c_str()));
+        index["pages"][0] = {{"file", fmt::format("{0}-large.png", name)}, {"size", {4096, 4096}}};
+        baked.Write(atlas, index.dump());
+        baked.Write(fmt::format("Assets/GameMain/Res/Atlas/{0}-large.png", name), large);
+    }
+    Publish(1, 55);
+    ASSERT_TRUE(Update());
+    WaitForMainScreen();
+    EXPECT_THAT(log.warnings,
+                ElementsAre(HasSubstr("the update's pictures may take"), HasSubstr("the update's pictures may take")));
+}
 
 TEST_F(UpdateTest, WhatTheShippedFilesLackTooIsLeftOutAndTheStartGoesOn) {
     TempDirectory shipped;

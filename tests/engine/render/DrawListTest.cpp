@@ -45,6 +45,18 @@ TEST_F(DrawListTest, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
     EXPECT_EQ(Seen(98, 98), Red) << "the last tile is cropped, not squeezed";
 }
 
+TEST_F(DrawListTest, ASpriteFarTooSmallForItsRectangleIsTiledInFewCopiesAndAnEndlessWindowInNone) {
+    sprite.size = {0.2f, 0.2f};
+    list.AddTiled(sprite, {}, whole);
+    EXPECT_THAT(Seen(50, 50), testing::AnyOf(Blue, Red));
+    EXPECT_LE(list.Vertices().size(), 4u * 128 * 128) << "a tile for each 0.2 pixels";
+
+    list.Begin({100, 100});
+    list.AddWindow(sprite, {}, whole, {{0, 0}, {1e30f, 1}});
+    list.AddWindow(sprite, {}, whole, {{0, 0}, {INFINITY, 1}});
+    EXPECT_LE(list.Vertices().size(), 4u * 128);
+}
+
 TEST_F(DrawListTest, BordersShrinkToFitANarrowRectangle) {
     sprite.border = {7, 7, 7, 7};
     list.AddSliced(sprite, {}, {{40, 0}, {45, 100}});
@@ -114,6 +126,7 @@ TEST_F(DrawListTest, APageIsReadOnlyWhenItIsDrawnAndOneThatCanNotBeReadIsLeftOut
     const Pixel background = Seen(50, 50);
     Texture missing("Assets/GameMain/Res/Atlas/Missing.png", "Missing.png", 8, 8);
     list.AddSprite(Sprite::Of(missing), {}, whole, {.gray = true});
+    list.AddSprite(Sprite::Of(missing), {}, whole);
     list.AddSprite(sprite, {}, {{0, 0}, {16, 16}});
     EXPECT_EQ(Seen(50, 50), background);
     EXPECT_EQ(Seen(12, 3), Blue);
