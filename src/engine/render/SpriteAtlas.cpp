@@ -2,6 +2,7 @@
 
 #include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/AtlasLimits.h"
 #include "engine/render/TexturePreloader.h"
 
 #include <fmt/core.h>
@@ -12,8 +13,6 @@ namespace {
 
 // The largest index is some 15 KB.
 constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16};
-/// Larger than any page the bake makes, and small enough for every graphics card.
-constexpr int MaxPageSide = 4096;
 
 UvRect ReadUv(const nlohmann::json& rect, const Texture& page) {
     const auto [x, y, width, height] = rect.get<std::array<float, 4>>();
