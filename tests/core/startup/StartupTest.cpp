@@ -160,7 +160,7 @@ TEST_P(DamagedStartupTest, TheLoadingScreenSaysSoAndTheErrorIsLoggedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
                          testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Can not load data table"},
-                                         Damage{"/AssetsPath.bytes", "", "Can not find assetId"},
+                                         Damage{"/AssetsPath.bytes", "", "there is no AssetsPath row"},
                                          Damage{"/DefaultConfig.txt", "?", "Can not load config"},
                                          Damage{"/Game.scene", "{", "Load scene"}),
                          [](const auto& test) { return std::filesystem::path(test.param.asset).stem().string(); });
