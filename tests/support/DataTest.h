@@ -59,7 +59,7 @@ protected:
         GameEntry::Data().LoadAllData();
     }
 
-    /// The units come after the entities that they show as.
+    /// With the units and the tables that they name.
     template <class... Managers>
     void LoadWithUnits() {
         Load<DataAssetsPath, DataPoolParam, DataEntity, DataUnit, Managers...>();
@@ -69,7 +69,9 @@ protected:
     DataPlayer& LoadPlayer() {
         if (GameEntry::Data().HasData<DataPlayer>()) {
             GameEntry::Data().RemoveData<DataPlayer>();
-            GameEntry::Data().AddData<DataPlayer>().Load();
+            DataPlayer& player = GameEntry::Data().AddData<DataPlayer>();
+            player.Load();
+            player.AllLoaded();
         } else {
             LoadWithUnits<DataCard, DataWorkshop, DataLevel, DataFunction, DataPlayer>();
         }

@@ -3,6 +3,7 @@
 #include "bake/Steps.h"
 #include "bake/SvgSprite.h"
 #include "bake/Value.h"
+#include "engine/render/AtlasLimits.h"
 
 #include <fmt/core.h>
 
@@ -10,7 +11,6 @@ namespace Orbek::Bake {
 
 namespace {
 
-constexpr int MaxPageSide = 4096;
 /// Pixels repeated around each sprite, so that filtering never reaches a neighbour.
 constexpr int Margin = 2;
 

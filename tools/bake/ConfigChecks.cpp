@@ -9,7 +9,8 @@ namespace Orbek::Bake {
 
 std::map<std::string, ConfigValue, std::less<>> ReadConfig(const SourceFile& config, Diagnostics& diagnostics) {
     std::map<std::string, ConfigValue, std::less<>> values;
-    for (const auto& [where, line] : config.Lines()) {
+    for (const auto& [number, line] : ConfigLine::Lines(config.text)) {
+        const Location where{config.path, number};
         const std::optional<ConfigLine> read = ConfigLine::Read(line);
         if (!read) {
             diagnostics.Error(where, "this line is not a key, a tab and a number");

@@ -1,6 +1,7 @@
 #include "bake/Publisher.h"
 
 #include "bake/SourceTree.h"
+#include "core/startup/BuildInfo.h"
 #include "core/startup/ShippedAssets.h"
 #include "engine/base/LimitedJson.h"
 #include "framework/releases/VersionInfo.h"
@@ -50,9 +51,7 @@ std::set<fs::path> AssetsIn(const fs::path& bakedFolder) {
 } // namespace
 
 void Publish(const PublishOptions& options) {
-    // The build info is a few plain keys.
-    constexpr JsonLimits BuildInfoLimits{.maxBytes = 64 << 10, .maxDepth = 8};
-    const auto build = ParseJson(ReadFile(options.bakedFolder / ShippedAssets::BuildInfo), BuildInfoLimits);
+    const auto build = ParseJson(ReadFile(options.bakedFolder / ShippedAssets::BuildInfo), BuildInfo::Limits);
 
     VersionList list{options.version, {}};
     for (const fs::path& asset : AssetsIn(options.bakedFolder))

@@ -3,17 +3,20 @@
 #include "bake/Catalogue.h"
 #include "bake/ConfigChecks.h"
 #include "data/tables/ConfigKeys.h"
+#include "data/tables/RowReferences.h"
 
 #include <fmt/core.h>
+
+#include <functional>
 
 namespace Orbek::Bake {
 
 namespace {
 
-/// Checks what one row refers to. There is one `Check` for each table that refers to anything.
+/// Checks the texts, sprites and assets that one row refers to, and how it writes what it names. There is one `Check`
+/// for each table that refers to anything. The rows of other tables are `RowReferences`.
 class RowChecker {
 public:
-    const TableSet& tables;
     const Catalogue& catalogue;
     Diagnostics& diagnostics;
     const Location& where;
@@ -21,31 +24,6 @@ public:
     void Check(const auto&) {}
 
     void Check(const DRAssetsPath& row) { catalogue.Resolve(Reference::Asset, row.AssetPath, where, diagnostics); }
-    void Check(const DREntityGroup& row) { NeedRow<DRPoolParam>(row.PoolParamId); }
-    void Check(const DRItemGroup& row) { NeedRow<DRPoolParam>(row.PoolParamId); }
-    void Check(const DRScene& row) { NeedRow<DRAssetsPath>(row.AssetId); }
-    void Check(const DRDungeonEvent& row) { NeedRows<DREnemy>(row.EnermyIds); }
-
-    void Check(const DREntity& row) {
-        NeedRow<DRAssetsPath>(row.AssetId);
-        NeedRow<DREntityGroup>(row.EntityGroupId);
-    }
-
-    void Check(const DRItem& row) {
-        NeedRow<DRAssetsPath>(row.AssetId);
-        NeedRow<DRItemGroup>(row.ItemGroupId);
-    }
-
-    void Check(const DRSound& row) {
-        NeedRow<DRAssetsPath>(row.AssetId);
-        NeedRow<DRSoundGroup>(row.SoundGroupId);
-        NeedRow<DRSoundPlayParam>(row.SoundPlayParamId);
-    }
-
-    void Check(const DRUIForm& row) {
-        NeedRow<DRAssetsPath>(row.AssetId);
-        NeedRow<DRUIGroup>(row.UIGroupId);
-    }
 
     void Check(const DRUnit& row) {
         NeedText(row.Name);
@@ -61,7 +39,6 @@ public:
     }
 
     void Check(const DREpisode& row) {
-        NeedRows<DREnemy>(row.EnermyIds);
         catalogue.Resolve(Reference::Asset, AssetRoot + "Res/Prefab/" + row.Map + ".prefab", where, diagnostics);
         NeedSprite("Episode", row.BrickSprite);
         NeedSprite("Episode", row.BigBrickSprite);
@@ -70,30 +47,18 @@ public:
     void Check(const DRCard& row) {
         CheckUpgrade(row);
         NeedSprite("CardSkillIcon", row.Icon);
-        // Only the first gap: a card may claim far more levels than there are rows.
-        for (int level = 2; level <= row.Level; ++level)
-            if (!NeedRow<DRCardLevel>(level))
-                break;
-        if (Numbers(row.CDValue, '_').size() != 2)
-            diagnostics.Error(where, "CDValue must be written min_max");
-        if (row.CDTarget != "-1")
-            NeedRows<DRUnit>(Numbers(row.CDTarget, '|'));
+        Readable([&] { TriggerRange(row); });
+        Readable([&] { TriggerUnits(row); });
     }
 
     void Check(const DRResearch& row) {
         CheckUpgrade(row);
         NeedSprite("UpgradeIcon", row.Icon);
-        NeedRow<DRUnit>(row.UnitId);
     }
 
     void Check(const DRWorkshop& row) { CheckUpgrade(row); }
 
-    void Check(const DRWorkshopGroup& row) {
-        NeedText(row.Title);
-        NeedRows<DRWorkshop>(row.WorkshopIds);
-        if (row.NeedGroup != -1)
-            NeedRow<DRWorkshopGroup>(row.NeedGroup);
-    }
+    void Check(const DRWorkshopGroup& row) { NeedText(row.Title); }
 
     void Check(const DRShop& row) {
         NeedText(row.UITitle);
@@ -107,12 +72,6 @@ private:
     void CheckFighter(const auto& row) {
         if (const std::optional<std::string> fault = FighterFault(row))
             diagnostics.Error(where, *fault);
-        NeedRow<DREntity>(row.EntityId);
-        if (row.BallisticEntityId != 0)
-            NeedRow<DREntity>(row.BallisticEntityId);
-        for (const int sound : {row.FireSoundId, row.HitSoundID})
-            if (sound != 0)
-                NeedRow<DRSound>(sound);
     }
 
     void CheckUpgrade(const auto& row) {
@@ -122,43 +81,44 @@ private:
             diagnostics.Error(where, "CalcuType must be 1, 2 or 3");
     }
 
-    /// False when there is none.
-    template <class Row>
-    bool NeedRow(int id) {
-        const bool found = std::get<Sheet<Row>>(tables).lines.contains(id);
-        if (!found)
-            diagnostics.Error(where, fmt::format("there is no {} row {}", Row::Table.name, id));
-        return found;
-    }
-
-    template <class Row>
-    void NeedRows(const std::vector<int>& ids) {
-        for (const int id : ids)
-            NeedRow<Row>(id);
-    }
-
     void NeedText(const std::string& key) { catalogue.Resolve(Reference::Text, key, where, diagnostics); }
 
     void NeedSprite(const std::string& atlas, const std::string& sprite) {
         catalogue.Resolve(Reference::Sprite, atlas + "/" + sprite, where, diagnostics);
     }
 
-    std::vector<int> Numbers(const std::string& text, char separator) {
+    void Readable(const std::function<void()>& read) {
         try {
-            return TableText::ParseInt32Array(text, separator);
+            read();
         } catch (const std::invalid_argument& error) {
             diagnostics.Error(where, error.what());
-            return {};
         }
     }
 };
+
+template <class Row>
+void CheckReferences(const TableSet& tables, const Row& row, const Location& where, Diagnostics& diagnostics) {
+    try {
+        RowReferences::ForEach(row, [&]<class Other>(std::type_identity<Other>, int id) {
+            const bool found = std::get<Sheet<Other>>(tables).lines.contains(id);
+            if (!found)
+                diagnostics.Error(where, fmt::format("there is no {} row {}", Other::Table.name, id));
+            return found;
+        });
+    } catch (const std::invalid_argument&) {
+        // The row's own check reports it.
+    }
+}
 
 } // namespace
 
 void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics& diagnostics) {
     const auto checkSheet = [&](const auto& sheet) {
-        for (const auto& row : sheet.rows)
-            RowChecker{tables, catalogue, diagnostics, sheet.lines.at(row.Id)}.Check(row);
+        for (const auto& row : sheet.rows) {
+            const Location& where = sheet.lines.at(row.Id);
+            RowChecker{catalogue, diagnostics, where}.Check(row);
+            CheckReferences(tables, row, where, diagnostics);
+        }
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
 }

@@ -17,6 +17,8 @@ public:
     virtual void Preload() = 0;
     /// Builds the records from what was preloaded.
     virtual void Load() = 0;
+    /// Once every manager has loaded, for one that reads what the others hold.
+    virtual void AllLoaded() {}
     virtual void Unload() = 0;
     virtual void Shutdown() = 0;
 };

@@ -60,7 +60,11 @@ public:
 
     void InitAllData() { ForEach(&Data::Data::Init); }
     void PreLoadAllData() { ForEach(&Data::Data::Preload); }
-    void LoadAllData() { ForEach(&Data::Data::Load); }
+    /// Loads each, then tells each that all have loaded.
+    void LoadAllData() {
+        ForEach(&Data::Data::Load);
+        ForEach(&Data::Data::AllLoaded);
+    }
     void UnLoadAllData() { ForEach(&Data::Data::Unload); }
 
     /// Shuts the managers down in reverse order and forgets them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/LimitedJson.h"
+#include "core/startup/BuildInfo.h"
 #include "engine/scene/Component.h"
 
 #include <memory>
@@ -10,21 +10,6 @@
 namespace Orbek {
 
 class ObjectTemplate;
-
-struct BuildInfo {
-    std::string GameVersion;
-    int InternalGameVersion = 0;
-    /// Where the version information is; "{0}" stands for the platform's name.
-    std::string CheckVersionUrl;
-    /// The game's store pages.
-    std::string WindowsAppUrl;
-    std::string MacOSAppUrl;
-    std::string IOSAppUrl;
-    std::string AndroidAppUrl;
-
-    /// A few plain keys.
-    static constexpr JsonLimits Limits{.maxBytes = 64 << 10, .maxDepth = 8};
-};
 
 /// What the game needs before anything can be loaded: the build information, the dictionary and the two start-up forms.
 class BuiltinDataComponent : public Component {

@@ -21,6 +21,8 @@ void DataBase::Load() {
     for (const auto& [name, loaded] : loadedFlag)
         if (!loaded)
             throw std::runtime_error("Can not get data table " + name);
+    for (const auto& [name, loaded] : loadedFlag)
+        DataTableExtension::RequireReferences(GameEntry::DataTable(), name);
     OnLoad();
 }
 

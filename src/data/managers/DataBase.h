@@ -19,7 +19,10 @@ class DataBase : public Data {
 public:
     void Init() final { OnInit(); }
     void Preload() final;
+    /// Refuses a table of the manager's that names a row of another table that is not there. Every table has been read
+    /// by then, whichever manager asked for it, so the managers may load in any order.
     void Load() final;
+    void AllLoaded() final { OnAllLoaded(); }
     void Unload() final;
     void Shutdown() final { OnShutdown(); }
 
@@ -33,7 +36,9 @@ protected:
 private:
     virtual void OnInit() {}
     virtual void OnPreload() {}
+    /// Builds the records from the manager's own tables.
     virtual void OnLoad() {}
+    virtual void OnAllLoaded() {}
     virtual void OnUnload() {}
     virtual void OnShutdown() {}
 

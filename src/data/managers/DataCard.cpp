@@ -2,8 +2,6 @@
 
 #include "core/assets/LoadCaches.h"
 #include "data/managers/DataTableExtension.h"
-#include "data/tables/TableText.h"
-#include "engine/base/Excerpt.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -93,17 +91,11 @@ float DataCard::GetCardEffectValue(int cardSkillId, int cardLevel) const {
 }
 
 std::pair<int, int> CardData::CDValue() const {
-    const auto range = TableText::ParseInt32Array(DRCard::CDValue, '_');
-    if (range.size() < 2)
-        throw std::invalid_argument(fmt::format("'{0}' is not min_max", Excerpt(DRCard::CDValue)));
-    return {range[0], range[1]};
+    return TriggerRange(*this);
 }
 
 std::optional<std::vector<int>> CardData::CDTarget() const {
-    auto units = TableText::ParseInt32Array(DRCard::CDTarget, '|');
-    if (units == std::vector{-1})
-        return std::nullopt;
-    return units;
+    return TriggerUnits(*this);
 }
 
 } // namespace Orbek::Data

@@ -31,17 +31,13 @@ auto Numbers(int last) {
     return std::views::iota(1, last + 1);
 }
 
-/// Every list names at least one enemy, and each that it names is in the Enemy table: a dungeon counts its enemies as
-/// they come, and waited for ever on one that never came.
+/// Every list names at least one enemy: a dungeon counts its enemies as they come, and waits for ever on one that never
+/// comes.
 template <class Record, class Row>
 void RequireEnemies(const Records<Record>& records, std::vector<int> Row::*enemies) {
-    for (const Record& record : records) {
+    for (const Record& record : records)
         if ((record.*enemies).empty())
             throw records.Damaged(record, "it lists no enemy");
-        for (const int id : record.*enemies)
-            if (!Units().GetEnemyData(id))
-                throw records.Damaged(record, fmt::format("there is no Enemy row {}", id));
-    }
 }
 
 } // namespace

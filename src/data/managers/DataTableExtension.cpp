@@ -2,7 +2,9 @@
 
 #include "core/assets/AssetPriority.h"
 #include "core/assets/AssetUtility.h"
+#include "data/managers/Records.h"
 #include "data/tables/RowCodec.h"
+#include "data/tables/RowReferences.h"
 #include "engine/platform/Log.h"
 
 namespace Orbek {
@@ -35,6 +37,14 @@ void WithTable(std::string_view dataTableName, auto action) {
         Log::Warning("Can not get data row type with class name '{}{}'.", DataRowClassPrefixName, parts[0]);
 }
 
+template <class>
+struct RowOf;
+
+template <class Row>
+struct RowOf<DataRow<Row>> {
+    using type = Row;
+};
+
 } // namespace
 
 void LoadDataTable(DataTableManager& tables, std::string_view dataTableName, const void* userData) {
@@ -47,6 +57,27 @@ void LoadDataTable(DataTableManager& tables, std::string_view dataTableName, con
 void DestroyDataTable(DataTableManager& tables, std::string_view dataTableName) {
     WithTable(dataTableName,
               [&]<class Row>(std::type_identity<Row>, std::string_view name) { tables.DestroyDataTable<Row>(name); });
+}
+
+void RequireReferences(const DataTableManager& tables, std::string_view dataTableName) {
+    WithTable(dataTableName, [&]<class Stored>(std::type_identity<Stored>, std::string_view name) {
+        using Row = typename RowOf<Stored>::type;
+        const DataTable<Stored>* table = tables.GetDataTable<Stored>(name);
+        if (!table)
+            return;
+        for (const Row& row : table->GetAllDataRows()) {
+            try {
+                RowReferences::ForEach(row, [&]<class Other>(std::type_identity<Other>, int id) {
+                    const auto* other = tables.GetDataTable<DataRow<Other>>();
+                    if (other && !other->GetDataRow(id))
+                        throw std::invalid_argument(fmt::format("there is no {} row {}", Other::Table.name, id));
+                    return true;
+                });
+            } catch (const std::invalid_argument& error) {
+                throw Data::Records<Row>::Damaged(row, error.what());
+            }
+        }
+    });
 }
 
 } // namespace DataTableExtension

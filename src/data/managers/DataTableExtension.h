@@ -35,6 +35,10 @@ std::span<const DataRow<Row>> GetRows() {
     return GetTable<Row>().GetAllDataRows();
 }
 
+/// Throws, naming the row and what it lacks, when a row of the table names a row of another table that is not there, or
+/// names it in a text that does not read. A table that no manager has asked for is not there to look in.
+void RequireReferences(const DataTableManager& tables, std::string_view dataTableName);
+
 /// The row that another row refers to. Throws when it does not exist.
 template <class Row>
 const Row& GetReferredRow(int id) {

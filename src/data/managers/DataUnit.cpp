@@ -2,7 +2,6 @@
 
 #include "core/startup/GameEntry.h"
 #include "data/UnitKinds.h"
-#include "data/managers/DataEntity.h"
 #include "data/managers/DataTableExtension.h"
 #include "data/profile/UserData.h"
 
@@ -14,23 +13,12 @@ using namespace DataTableExtension;
 
 namespace {
 
-// A fighter that cannot fight fails the load here rather than leave a battle that never ends. One that can not be shown
-// never arrives, so a dungeon that counted it waited for ever, and a shot that can not be shown never lands.
+// A fighter that cannot fight fails the load here rather than leave a battle that never ends.
 template <class Fighter>
 void RequireFighters(const Records<Fighter>& fighters) {
-    const DataEntity& entities = GameEntry::Data().GetData<DataEntity>();
-    for (const Fighter& fighter : fighters) {
+    for (const Fighter& fighter : fighters)
         if (const std::optional<std::string> fault = FighterFault(fighter))
             throw fighters.Damaged(fighter, *fault);
-        const auto requireEntity = [&](int entity) {
-            if (!entities.GetEntityData(entity))
-                throw fighters.Damaged(fighter, fmt::format("there is no Entity row {}", entity));
-        };
-        requireEntity(fighter.EntityId);
-        // 0 for one that does not shoot.
-        if (fighter.BallisticEntityId != 0)
-            requireEntity(fighter.BallisticEntityId);
-    }
 }
 
 } // namespace

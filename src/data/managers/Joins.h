@@ -1,14 +1,15 @@
 #pragma once
 
-#include "data/managers/DataAssetsPath.h"
-#include "data/managers/DataPoolParam.h"
 #include "data/managers/DataTableExtension.h"
+#include "data/managers/Records.h"
+#include "data/tables/AssetRows.h"
 
-// For the managers whose rows refer to other tables. Each throws when the row referred to does not exist.
+// For the managers whose rows refer to other tables. They read the tables, which are all there before any manager
+// loads, and throw when the row referred to does not exist.
 namespace Orbek::Data {
 
 inline const std::string& AssetPathOf(int assetId) {
-    return GameEntry::Data().GetData<DataAssetsPath>().GetDRAssetsPathByAssetsId(assetId).AssetPath;
+    return DataTableExtension::GetReferredRow<DRAssetsPath>(assetId).AssetPath;
 }
 
 /// The shared record of row `id`, made when it is first mentioned.
@@ -24,7 +25,7 @@ const Group& JoinPooledGroup(Records<Group>& groups, int id) {
     if (const Group* known = groups.Find(id))
         return *known;
     const Row& row = DataTableExtension::GetReferredRow<Row>(id);
-    return groups.Add({row, GameEntry::Data().GetData<DataPoolParam>().GetPoolParamData(row.PoolParamId)});
+    return groups.Add({row, DataTableExtension::GetTable<DRPoolParam>().GetDataRow(row.PoolParamId)});
 }
 
 } // namespace Orbek::Data

@@ -28,7 +28,7 @@ void ReportChange(std::string_view resource, std::int64_t amount, std::string_vi
 
 DataPlayer::DataPlayer() : saveFile(DataDirectory::File("player.es3")) {}
 
-void DataPlayer::OnLoad() {
+void DataPlayer::OnAllLoaded() {
     LoadData();
     LastBattleType = LevelType::MainLine;
     isGem = false;

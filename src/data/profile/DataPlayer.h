@@ -14,7 +14,7 @@ class DataLevel;
 struct CardData;
 
 /// The player's profile: the saved record, and every operation on its currencies and its progress.
-/// It loads after the managers of the cards, the workshop and the research, whose rows it checks the save against.
+/// It loads once every other manager has, since it checks the save against the cards, the workshop and the research.
 class DataPlayer final : public DataBase {
 public:
     static constexpr float AutoSaveSeconds = 10;
@@ -94,7 +94,7 @@ public:
     UnitEffectDictionaries GetEffectsFromResearch() const;
 
 private:
-    void OnLoad() override;
+    void OnAllLoaded() override;
 
     SaveFile saveFile;
     bool isLoaded = false;

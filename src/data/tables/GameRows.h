@@ -3,9 +3,15 @@
 #include "data/Enums.h"
 #include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
+#include "data/tables/TableText.h"
+#include "engine/base/Excerpt.h"
+
+#include <fmt/core.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Orbek {
@@ -32,6 +38,24 @@ struct DRCard {
     int LogExponent = 0;
     Amount<int> ValueFraction;
 };
+
+/// The least and the most attacks or seconds between two triggers of a card's skill, from its `CDValue`. Throws
+/// `std::invalid_argument` unless that is two whole numbers joined by "_".
+inline std::pair<int, int> TriggerRange(const DRCard& card) {
+    const std::vector<int> range = TableText::ParseInt32Array(card.CDValue, '_');
+    if (range.size() != 2)
+        throw std::invalid_argument(fmt::format("'{0}' is not min_max", Excerpt(card.CDValue)));
+    return {range[0], range[1]};
+}
+
+/// The units whose attacks count towards a card's trigger, from its `CDTarget`; nothing when that is "-1", which names
+/// none. Throws `std::invalid_argument` unless it is whole numbers joined by "|".
+inline std::optional<std::vector<int>> TriggerUnits(const DRCard& card) {
+    std::vector<int> units = TableText::ParseInt32Array(card.CDTarget, '|');
+    if (units == std::vector{-1})
+        return std::nullopt;
+    return units;
+}
 
 struct DRCardLevel {
     static constexpr TableInfo Table{"CardLevel"};
@@ -89,11 +113,18 @@ struct DREnemy {
     Amount<float> Scale;
 };
 
+/// Whether a unit or enemy of this row fires shots, which are entities of their own. A `BallisticEntityId` of 0 means
+/// that it does not.
+template <class Fighter>
+bool Shoots(const Fighter& row) {
+    return row.BallisticEntityId != 0;
+}
+
 /// Why a unit or enemy of this row cannot fight, or nothing. A shot of no speed never lands, so its shooter fires on
 /// and on at a foe that it never hurts.
 template <class Fighter>
 std::optional<std::string> FighterFault(const Fighter& row) {
-    if (row.BallisticEntityId != 0 && row.ProjectileSpeed == 0)
+    if (Shoots(row) && row.ProjectileSpeed == 0)
         return "it shoots, and its ProjectileSpeed is 0";
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Orbek {
 
@@ -23,6 +24,26 @@ struct ConfigLine {
         if (!value || !std::isfinite(*value))
             return std::nullopt;
         return ConfigLine{key, *value};
+    }
+
+    struct Numbered {
+        /// Counted from 1.
+        int number;
+        std::string_view text;
+    };
+
+    /// The lines of `text` that are meant to be read: not blank, and not a remark that starts with '#'. A line ends at
+    /// "\n", "\r\n" or "\r", since an editor may write any of them.
+    static std::vector<Numbered> Lines(std::string_view text) {
+        std::vector<Numbered> lines;
+        for (int number = 1; !text.empty(); ++number) {
+            const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+            text.remove_prefix(line.size());
+            text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<std::size_t>(1, text.size()));
+            if (line.find_first_not_of(" \t") != std::string_view::npos && !line.starts_with('#'))
+                lines.push_back({number, line});
+        }
+        return lines;
     }
 };
 

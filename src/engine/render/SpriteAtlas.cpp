@@ -2,6 +2,7 @@
 
 #include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/AtlasLimits.h"
 #include "engine/render/TexturePreloader.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 // The largest index is some 15 KB.
 constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16};
-/// Larger than any page the bake makes, and small enough for every graphics card.
-constexpr int MaxPageSide = 4096;
 
 /// Beyond the pivots that the art uses, which lie in -1.3..1, and within what still shows near its place.
 constexpr double MaxPivotReach = 4;

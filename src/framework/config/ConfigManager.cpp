@@ -31,13 +31,8 @@ void ConfigManager::ReadData(const std::string& assetName, const void* userData)
 }
 
 void ConfigManager::ParseData(std::string_view text) {
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.find_first_not_of(" \t") != std::string_view::npos && !line.starts_with('#')) {
-            ParseLine(line);
-        }
-    }
+    for (const ConfigLine::Numbered& line : ConfigLine::Lines(text))
+        ParseLine(line.text);
 }
 
 void ConfigManager::ParseLine(std::string_view line) {

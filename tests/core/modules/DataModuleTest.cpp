@@ -16,6 +16,7 @@ struct Manager : Data::Data {
     void Init() override { Note("init"); }
     void Preload() override {}
     void Load() override { Note("load"); }
+    void AllLoaded() override { Note("all loaded"); }
     void Unload() override { Note("unload"); }
     void Shutdown() override { Note("shutdown"); }
 };
@@ -25,13 +26,15 @@ protected:
     DataManager data;
 };
 
-TEST_F(DataModuleTest, RunsByPriorityThenByOrderAndShutsDownInReverse) {
+// The profile reads what the other managers hold, wherever the launcher lists it.
+TEST_F(DataModuleTest, RunsByPriorityThenByOrderTellsEachWhenAllHaveLoadedAndShutsDownInReverse) {
     data.AddData<Manager<'a'>>();
     data.AddData<Manager<'b'>>(5);
     data.AddData<Manager<'c'>>();
     data.LoadAllData();
     data.Shutdown();
-    EXPECT_THAT(Journal(), ElementsAre("load b", "load a", "load c", "shutdown c", "shutdown a", "shutdown b"));
+    EXPECT_THAT(Journal(), ElementsAre("load b", "load a", "load c", "all loaded b", "all loaded a", "all loaded c",
+                                       "shutdown c", "shutdown a", "shutdown b"));
     EXPECT_EQ(data.DataCount(), 0);
 }
 

@@ -180,6 +180,7 @@ TEST_P(DamagedStartupTest, AShippedTableOrConfigurationThatIsRefusedIsSaidOnTheL
 
 INSTANTIATE_TEST_SUITE_P(Assets, DamagedStartupTest,
                          testing::Values(Damage{"/Unit.bytes", "\x7F\x01", "Unit.bytes"},
+                                         Damage{"/AssetsPath.bytes", "", "there is no AssetsPath row"},
                                          Damage{"/DefaultConfig.txt", "?", "The line '?'"},
                                          Damage{"/DefaultConfig.txt", "", "has no"}),
                          [](const auto& test) {

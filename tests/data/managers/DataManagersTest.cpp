@@ -88,15 +88,43 @@ TEST_F(DataManagersTest, GroupsAreSharedAndComeInTheOrderOfFirstMention) {
 TEST_F(DataManagersTest, AMissingGroupStopsTheLoad) {
     SetRows<DRUIForm>({Form(1, 77)});
     EXPECT_THAT(([&] { Load<DataAssetsPath, DataUI>(); }),
-                ThrowsMessage<std::exception>("Can not find UIGroup id :77"));
+                ThrowsMessage<std::exception>("The table UIForm has a damaged row 1: there is no UIGroup row 77."));
 }
 
-TEST_F(DataManagersTest, AMissingAssetStopsTheLoadButMissingPoolParametersDoNot) {
+// The item module took a group without pool parameters, and the start failed a step later.
+TEST_F(DataManagersTest, AMissingAssetOrMissingPoolParametersStopTheLoad) {
     SetRows<DRItemGroup>({{1, "Loot", 99}});
     SetRows<DRItem>({{1, "", 102, 1}, {2, "", 12, 1}});
     EXPECT_THAT(([&] { Load<DataAssetsPath, DataPoolParam, DataItem>(); }),
-                ThrowsMessage<std::exception>("Can not find assetId 12 from data table AssetsPath"));
-    EXPECT_EQ(Get<DataItem>().GetItemData(1)->ItemGroupData.PoolParamData, nullptr);
+                ThrowsMessage<std::exception>("The table Item has a damaged row 2: there is no AssetsPath row 12."));
+    SetRows<DRItem>({{1, "", 102, 1}});
+    GameEntry::Data().UnLoadAllData();
+    GameEntry::Data().PreLoadAllData();
+    Update();
+    EXPECT_THAT(
+        [] { GameEntry::Data().LoadAllData(); },
+        ThrowsMessage<std::exception>("The table ItemGroup has a damaged row 1: there is no PoolParam row 99."));
+}
+
+// The launcher had to name each manager after those whose rows it looked up, and the profile after them all.
+TEST_F(DataManagersTest, TheManagersLoadInAnyOrderAndADanglingReferenceIsRefusedWhateverTheOrder) {
+    Load<DataPlayer, DataGuide, DataFunction, DataShop, DataWorkshop, DataCard, DataLevel, DataUnit, DataItem,
+         DataEntity, DataUI, DataSound, DataScene, DataPoolParam, DataAssetsPath>();
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_EQ(Get<DataEntity>().GetEntityData(100001)->AssetPath, "Assets/GameMain/Entities/Warrior.prefab");
+    EXPECT_NE(Get<DataEntity>().GetEntityData(100001)->EntityGroupData.PoolParamData, nullptr);
+    EXPECT_EQ(Get<DataPlayer>().userData.CollectedCardSkills.size(), Get<DataCard>().GetAllCardData().size())
+        << "the profile was checked against no cards";
+
+    const auto shipped = DataTableExtension::GetRows<DRUnit>();
+    std::vector<DRUnit> units(shipped.begin(), shipped.end());
+    units.at(3).BallisticEntityId = 209999;
+    SetRows(units);
+    GameEntry::Data().UnLoadAllData();
+    GameEntry::Data().PreLoadAllData();
+    Update();
+    EXPECT_THAT([] { GameEntry::Data().LoadAllData(); },
+                ThrowsMessage<std::exception>("The table Unit has a damaged row 4: there is no Entity row 209999."));
 }
 
 TEST_F(DataManagersTest, LevelsEpisodesAndEventRewards) {
@@ -139,6 +167,9 @@ TEST_F(DataManagersTest, CardValuesStayWithinTheCardsLevels) {
     EXPECT_EQ(card.CDTarget(), std::nullopt);
     card.DRCard::CDTarget = "-1|5";
     EXPECT_EQ(card.CDTarget(), (std::vector{-1, 5}));
+    // The bake refuses it, so a release must not bring it.
+    card.DRCard::CDValue = "3_5_7";
+    EXPECT_THAT([&] { card.CDValue(); }, ThrowsMessage<std::invalid_argument>("'3_5_7' is not min_max"));
 }
 
 TEST(RecordTextTest, FillsEveryMarkerOnce) {

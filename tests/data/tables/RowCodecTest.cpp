@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace Orbek {
@@ -69,47 +70,70 @@ std::string BodyOf(const Row& row) {
     return std::string(BinaryReader(file.Bytes()).ReadCountedBytes());
 }
 
+/// What the reader says of the bytes of `row` as the bake writes them: its refusal, or "(taken)".
+template <class Row>
+std::string ReadingOf(const Row& row) {
+    try {
+        ReadBody<Row>(BodyOf(row));
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "(taken)";
+}
+
+/// A row of defaults, changed by `edit`.
+template <class Row>
+Row With(const std::function<void(Row&)>& edit) {
+    Row row;
+    edit(row);
+    return row;
+}
+
 // The bake refuses these in the text, but a damaged or foreign file can still bring them.
 TEST(RowCodecTest, RefusesTheBytesOfAnAmountOutsideItsColumnOrANumberThatIsNotFinite) {
-    using testing::ThrowsMessage;
     const std::string belowZero = " is below zero, and this column holds an amount";
-    DRWorkshopGroup group;
-    group.NeedGroup = -1;
-    group.Cost = -1000000;
-    EXPECT_THAT([&] { ReadBody<DRWorkshopGroup>(BodyOf(group)); },
-                ThrowsMessage<std::runtime_error>("-1000000" + belowZero));
-    group.Cost = 500;
-    EXPECT_EQ(ReadBody<DRWorkshopGroup>(BodyOf(group)).NeedGroup, -1);
-
-    EXPECT_THAT(
-        [] {
-            ReadBody<DRBossEvent>(BodyOf(DRBossEvent{1, 15, -3}));
-        },
-        ThrowsMessage<std::runtime_error>("-3" + belowZero));
-    DRShop offer;
-    offer.ItemsNum = {20, -5};
-    EXPECT_THAT([&] { ReadBody<DRShop>(BodyOf(offer)); }, ThrowsMessage<std::runtime_error>("-5" + belowZero));
-
-    EXPECT_THAT(
-        [] {
-            ReadBody<DRCardLevel>(BodyOf(DRCardLevel{2, 0}));
-        },
-        ThrowsMessage<std::runtime_error>("0 is zero, and this column holds an amount above zero"));
-    DRSoundGroup voices{1, "SFX", DRSoundGroup::MostAgents, false, false, 1};
-    EXPECT_EQ(ReadBody<DRSoundGroup>(BodyOf(voices)).SoundAgentCount, DRSoundGroup::MostAgents);
-    voices.SoundAgentCount = std::numeric_limits<int>::max();
-    EXPECT_THAT([&] { ReadBody<DRSoundGroup>(BodyOf(voices)); },
-                ThrowsMessage<std::runtime_error>("2147483647 is above 256, the most that this column holds"));
-
-    DRCard card;
-    card.GrowthRate = NAN;
-    EXPECT_THAT([&] { ReadBody<DRCard>(BodyOf(card)); },
-                ThrowsMessage<std::runtime_error>("a number column holds nan"));
-    DRUnit unit;
-    unit.BaseAttackSpeed = 1;
-    unit.MoveSpeed = -INFINITY;
-    EXPECT_THAT([&] { ReadBody<DRUnit>(BodyOf(unit)); },
-                ThrowsMessage<std::runtime_error>("a number column holds -inf"));
+    const std::string zero = "0 is zero, and this column holds an amount above zero";
+    const std::pair<std::string, std::string> readings[] = {
+        {ReadingOf(With<DRWorkshopGroup>([](auto& row) {
+             row.NeedGroup = -1;
+             row.Cost = -1000000;
+         })),
+         "-1000000" + belowZero},
+        // A plain number may go below zero.
+        {ReadingOf(With<DRWorkshopGroup>([](auto& row) {
+             row.NeedGroup = -1;
+             row.Cost = 500;
+         })),
+         "(taken)"},
+        {ReadingOf(DRBossEvent{1, 15, -3}), "-3" + belowZero},
+        {ReadingOf(With<DRShop>([](auto& row) {
+             row.ItemsNum = {20, -5};
+         })),
+         "-5" + belowZero},
+        {ReadingOf(With<DRWorkshop>([](auto& row) { row.CostBase = -1; })), "-1" + belowZero},
+        {ReadingOf(With<DREnemy>([](auto& row) {
+             row.BaseHealth = -1;
+             row.BaseAttackSpeed = 1;
+         })),
+         "-1" + belowZero},
+        {ReadingOf(DRCardLevel{2, 0}), zero},
+        {ReadingOf(With<DREnemy>([](auto& row) {
+             row.BaseHealth = 10;
+             row.BaseAttackSpeed = 0;
+         })),
+         zero},
+        {ReadingOf(DRSoundGroup{1, "SFX", DRSoundGroup::MostAgents, false, false, 1}), "(taken)"},
+        {ReadingOf(DRSoundGroup{1, "SFX", std::numeric_limits<int>::max(), false, false, 1}),
+         "2147483647 is above 256, the most that this column holds"},
+        {ReadingOf(With<DRCard>([](auto& row) { row.GrowthRate = NAN; })), "a number column holds nan"},
+        {ReadingOf(With<DRUnit>([](auto& row) {
+             row.BaseAttackSpeed = 1;
+             row.MoveSpeed = -INFINITY;
+         })),
+         "a number column holds -inf"},
+    };
+    for (std::size_t index = 0; index < std::size(readings); ++index)
+        EXPECT_EQ(readings[index].first, readings[index].second) << "case " << index;
 }
 
 TEST(RowCodecTest, RandomBytesAreReadOrRefused) {

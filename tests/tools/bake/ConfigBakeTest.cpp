@@ -57,6 +57,18 @@ TEST_F(BakeTest, NamesTheLineOfEveryValueThatTheGameWouldRefuse) {
              {"1_splash_range\t0.8",
               "1_splash_range\t-0.8",
               {file + "5: research_unit_1_splash_range is -0.8, and must be a finite number of 0 or more"}},
+             {"2_bomb_range\t0.8",
+              "2_bomb_range\t-0.8",
+              {file + "6: research_unit_2_bomb_range is -0.8, and must be a finite number of 0 or more"}},
+             {"3_splash_range\t0",
+              "3_splash_range\t-1",
+              {file + "7: research_unit_3_splash_range is -1, and must be a finite number of 0 or more"}},
+             {"angle\t0",
+              "angle\t25.5",
+              {file + "8: card_19_shot_angle is 25.5, and must be a whole number from 0 to 16777216"}},
+             {"angle\t0",
+              "angle\t-25",
+              {file + "8: card_19_shot_angle is -25, and must be a whole number from 0 to 16777216"}},
              {"angle\t0",
               "angle\t1e10",
               {file + "8: card_19_shot_angle is 10000000000, and must be a whole number from 0 to 16777216"}},
@@ -78,6 +90,19 @@ TEST_F(BakeTest, NamesTheLineOfEveryValueThatTheGameWouldRefuse) {
         boost::replace_first(text, config.good, config.bad);
         content.Write("config/DefaultConfig.txt", text);
         EXPECT_EQ(Errors(), config.errors) << config;
+    }
+}
+
+// The game ends a line at any of the three, and counts "\r\n" as one end.
+TEST_F(BakeTest, ReadsTheLinesOfAConfigurationAsTheGameDoesWhateverTheyEndIn) {
+    for (const std::string_view end : {"\r\n", "\r"}) {
+        std::string text(GoodConfig);
+        boost::replace_all(text, "\n", end);
+        boost::replace_first(text, "\t6000", "\t-6000");
+        content.Write("config/DefaultConfig.txt", text);
+        EXPECT_THAT(Errors(), testing::ElementsAre("config/DefaultConfig.txt:3: dungeon_respawn_interval is -6000, and "
+                                                   "must be a finite number from 1 to 3600000"))
+            << testing::PrintToString(end);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace Orbek::Bake {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(TableBakeTest, NamesTheLineOfEveryDanglingReference) {
 
 /// A good row of each table below, under a header that names its columns as the shipped tables do.
 const std::map<std::string, std::pair<std::string, std::string>, std::less<>> GoodRows = {
+    {"AssetsPath", {"#\tId\tComment\tAssetPath\tResourceGroupIndexs", "\t100001\t\tAssets/GameMain/Warrior.prefab\t0"}},
     {"BossEvent", {"#\tId\tPotion\tGem", "\t1\t15\t3"}},
     {"Card",
      {"#\tId\tComment\tEnumKey\tTitle\tIcon\tDescription\tRarity\tCDType\tCDValue\tCDTarget\tBase\tGrowthRate\t"
@@ -66,6 +68,8 @@ const std::map<std::string, std::pair<std::string, std::string>, std::less<>> Go
       "\t1\t\tPower\tT\tcard_1\tD\t0\t0\t0_0\t-1\t1.3\t0.15\t2\t0\t0\t1\t0\t0\t2"}},
     {"CardLevel", {"#\tId\tCardNum", "\t1\t1"}},
     {"DungeonEvent", {"#\tId\tPotion\tGem\tEnemyCount\tEnermyIds", "\t1\t10\t2\t3\t3"}},
+    {"Entity", {"#\tId\tComment\tName\tAssetId\tEntityGroupId", "\t100001\t\tWarrior\t100001\t1"}},
+    {"EntityGroup", {"#\tId\tComment\tName\tPoolParamId", "\t1\t\tUnits\t1"}},
     {"Function", {"#\tId\tComment\tFunction\tType\tValue\tRewardType\tRewardValue", "\t1\t\tUnlock\t1\t1\t1\t100"}},
     {"Guide",
      {"#\tId\tComment\tGroup\tPrevGroup\tGuideType\tToNext\tFinishMark\tDialogId\tGuideDes\tGuideDesPositionY\t"
@@ -185,6 +189,15 @@ TEST_F(TableBakeTest, NamesOnlyTheFirstLevelThatACardLacks) {
 }
 
 TEST_F(TableBakeTest, TakesANegativeNumberOrAZeroWhereItMeansSomething) {
+    // What the unit's row names, so that nothing but the value is on trial.
+    const std::set<std::string> named = {"AssetsPath", "Entity", "EntityGroup", "PoolParam"};
+    const auto writeGoodRow = [&](const std::string& table) {
+        const auto& [header, row] = GoodRows.find(table)->second;
+        content.Write(fmt::format("tables/{}.tsv", table), header + "\n" + row + "\n");
+    };
+    for (const std::string& table : named)
+        writeGoodRow(table);
+    EXPECT_THAT(Errors(), IsEmpty());
     for (const Cell& cell : std::initializer_list<Cell>{
              {"Unit", "MoveSpeed", "0"},
              {"Unit", "AttackDistance", "0"},
@@ -202,9 +215,11 @@ TEST_F(TableBakeTest, TakesANegativeNumberOrAZeroWhereItMeansSomething) {
              {"UIGroup", "Depth", "-100"},
          }) {
         WriteRowWith(content, cell);
-        // Only the value is on trial: the unit's row names an entity that no table here holds.
-        EXPECT_THAT(Errors(), testing::Each(testing::Not(HasSubstr("'" + cell.value + "'")))) << cell;
-        content.Write(fmt::format("tables/{}.tsv", cell.table), "");
+        EXPECT_THAT(Errors(), IsEmpty()) << cell;
+        if (named.contains(cell.table))
+            writeGoodRow(cell.table);
+        else
+            content.Write(fmt::format("tables/{}.tsv", cell.table), "");
     }
 }
 
