@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace Orbek::Bake {
 
 namespace {
@@ -82,6 +84,7 @@ public:
 
     void Check(const DRResearch& row) {
         CheckUpgrade(row);
+        Refuse(ResearchFault(row));
         NeedSprite("UpgradeIcon", row.Icon);
         NeedRow<DRUnit>(row.UnitId);
     }
@@ -89,6 +92,7 @@ public:
     void Check(const DRWorkshop& row) { CheckUpgrade(row); }
 
     void Check(const DRWorkshopGroup& row) {
+        Refuse(WorkshopGroupFault(row));
         NeedText(row.Title);
         NeedRows<DRWorkshop>(row.WorkshopIds);
         if (row.NeedGroup != -1)
@@ -96,6 +100,7 @@ public:
     }
 
     void Check(const DRShop& row) {
+        Refuse(ShopFault(row));
         NeedText(row.UITitle);
         NeedText(row.Desc);
         NeedSprite("Icons", row.Icon);
@@ -104,9 +109,13 @@ public:
     }
 
 private:
-    void CheckFighter(const auto& row) {
-        if (const std::optional<std::string> fault = FighterFault(row))
+    void Refuse(const std::optional<std::string>& fault) {
+        if (fault)
             diagnostics.Error(where, *fault);
+    }
+
+    void CheckFighter(const auto& row) {
+        Refuse(FighterFault(row));
         NeedRow<DREntity>(row.EntityId);
         if (row.BallisticEntityId != 0)
             NeedRow<DREntity>(row.BallisticEntityId);
@@ -153,6 +162,32 @@ private:
     }
 };
 
+/// The groups that sounds play in, in the order of first mention, as the game makes them.
+void CheckSoundGroups(const TableSet& tables, Diagnostics& diagnostics) {
+    const auto& sounds = std::get<Sheet<DRSound>>(tables).rows;
+    // Nor would the game find the sounds that it plays; a bake of a few tables is about those.
+    if (sounds.empty())
+        return;
+    const auto& groups = std::get<Sheet<DRSoundGroup>>(tables);
+    std::vector<const DRSoundGroup*> played;
+    for (const DRSound& sound : sounds) {
+        const auto group = std::ranges::find(groups.rows, sound.SoundGroupId, &DRSoundGroup::Id);
+        if (group != groups.rows.end() && std::ranges::count(played, &*group) == 0)
+            played.push_back(&*group);
+    }
+    std::vector<std::string_view> names;
+    for (const DRSoundGroup* group : played)
+        names.push_back(group->Name);
+    const std::optional<SoundGroupFault> fault = SoundGroupsFault(names);
+    if (!fault)
+        return;
+    // The code names the groups that the settings switch, as it names rows and texts.
+    if (fault->group < played.size())
+        diagnostics.Error(groups.lines.at(played[fault->group]->Id), fault->what);
+    else
+        diagnostics.Dangling({fmt::format("tables/{}.tsv", DRSoundGroup::Table.name)}, fault->what);
+}
+
 } // namespace
 
 void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics& diagnostics) {
@@ -161,6 +196,7 @@ void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics
             RowChecker{tables, catalogue, diagnostics, sheet.lines.at(row.Id)}.Check(row);
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
+    CheckSoundGroups(tables, diagnostics);
 }
 
 void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Diagnostics& diagnostics) {

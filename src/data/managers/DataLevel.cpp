@@ -65,6 +65,7 @@ void DataLevel::OnLoad() {
     dicEpisodeData.Require(Numbers(DistinctEpisodes));
     dicDungeonEventData.Require(Numbers(LevelsPerDungeonTier));
     dicBossEventData.Require(Numbers(LevelsPerBossTier));
+    dicResearchData.RefuseDamaged(ResearchFault);
     RequireWhatABattleDrawsOn();
 }
 
