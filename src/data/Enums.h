@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -167,6 +168,9 @@ enum class EnumShop {
     DungeonTicket = 22,
     AdGameSpeed = 23,
 };
+
+/// The rows that the shop page offers.
+inline constexpr std::array ShopOffers{EnumShop::Gems20, EnumShop::AdTicket1};
 
 enum class EnumFunction { None, Upgrade_Unlock, Card_Unlock, Dungeon_Unlock };
 

@@ -1,5 +1,7 @@
 #include "bake/Steps.h"
 #include "bake/Value.h"
+#include "core/text/TextFormat.h"
+#include "core/text/TextId.h"
 
 #include <fmt/core.h>
 #include <glib.h>
@@ -11,6 +13,7 @@ namespace Orbek::Bake {
 namespace {
 
 struct Dictionary {
+    std::string path;
     std::string language;
     std::map<std::string, Value> texts;
 };
@@ -33,7 +36,7 @@ std::set<std::string> Placeholders(const std::string& text) {
 }
 
 Dictionary ReadDictionary(const SourceFile& file, Diagnostics& diagnostics) {
-    Dictionary dictionary{file.Stem(), {}};
+    Dictionary dictionary{file.path, file.Stem(), {}};
     for (const auto& [where, line] : file.Lines()) {
         const size_t tab = line.find('\t');
         if (tab == 0 || std::ranges::count(line, '\t') != 1) {
@@ -46,6 +49,8 @@ Dictionary ReadDictionary(const SourceFile& file, Diagnostics& diagnostics) {
             if (!isNew)
                 diagnostics.Error(where,
                                   fmt::format("'{}' is already on line {}", entry->first, entry->second.where.line));
+            else if (const std::optional<std::string> fault = TextFormatFault(text.text))
+                diagnostics.Error(where, fmt::format("'{}' can not be filled in: {}", entry->first, *fault));
         }
     }
     return dictionary;
@@ -60,6 +65,13 @@ void CheckTranslated(const Dictionary& from, const Dictionary& to, Diagnostics& 
             diagnostics.Error(translation->second.where,
                               fmt::format("'{}' lacks a placeholder that it has in {}", key, from.language));
     }
+}
+
+/// A text that the code sets and that is missing would show its key.
+void CheckCodeTexts(const Dictionary& dictionary, Diagnostics& diagnostics) {
+    for (const std::string_view key : CodeTextKeys)
+        if (!dictionary.texts.contains(std::string(key)))
+            diagnostics.Dangling({dictionary.path}, fmt::format("'{}' is missing, and the code sets it", key));
 }
 
 std::string ToJson(const Dictionary& dictionary) {
@@ -77,6 +89,7 @@ void BakeDictionaries(JobContext& context) {
     for (const SourceFile* file : context.sources.List("texts/", ".tsv"))
         dictionaries.push_back(ReadDictionary(*file, context.diagnostics));
     for (const Dictionary& dictionary : dictionaries) {
+        CheckCodeTexts(dictionary, context.diagnostics);
         for (const Dictionary& other : dictionaries) {
             if (&other != &dictionary)
                 CheckTranslated(dictionary, other, context.diagnostics);

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace Orbek::Bake {
@@ -53,14 +54,19 @@ public:
 
     void Check(const DRResearch& row) {
         CheckUpgrade(row);
+        Refuse(ResearchFault(row));
         NeedSprite("UpgradeIcon", row.Icon);
     }
 
     void Check(const DRWorkshop& row) { CheckUpgrade(row); }
 
-    void Check(const DRWorkshopGroup& row) { NeedText(row.Title); }
+    void Check(const DRWorkshopGroup& row) {
+        Refuse(WorkshopGroupFault(row));
+        NeedText(row.Title);
+    }
 
     void Check(const DRShop& row) {
+        Refuse(ShopFault(row));
         NeedText(row.UITitle);
         NeedText(row.Desc);
         NeedSprite("Icons", row.Icon);
@@ -69,10 +75,12 @@ public:
     }
 
 private:
-    void CheckFighter(const auto& row) {
-        if (const std::optional<std::string> fault = FighterFault(row))
+    void Refuse(const std::optional<std::string>& fault) {
+        if (fault)
             diagnostics.Error(where, *fault);
     }
+
+    void CheckFighter(const auto& row) { Refuse(FighterFault(row)); }
 
     void CheckUpgrade(const auto& row) {
         NeedText(row.Title);
@@ -110,6 +118,32 @@ void CheckReferences(const TableSet& tables, const Row& row, const Location& whe
     }
 }
 
+/// The groups that sounds play in, in the order of first mention, as the game makes them.
+void CheckSoundGroups(const TableSet& tables, Diagnostics& diagnostics) {
+    const auto& sounds = std::get<Sheet<DRSound>>(tables).rows;
+    // Nor would the game find the sounds that it plays; a bake of a few tables is about those.
+    if (sounds.empty())
+        return;
+    const auto& groups = std::get<Sheet<DRSoundGroup>>(tables);
+    std::vector<const DRSoundGroup*> played;
+    for (const DRSound& sound : sounds) {
+        const auto group = std::ranges::find(groups.rows, sound.SoundGroupId, &DRSoundGroup::Id);
+        if (group != groups.rows.end() && std::ranges::count(played, &*group) == 0)
+            played.push_back(&*group);
+    }
+    std::vector<std::string_view> names;
+    for (const DRSoundGroup* group : played)
+        names.push_back(group->Name);
+    const std::optional<SoundGroupFault> fault = SoundGroupsFault(names);
+    if (!fault)
+        return;
+    // The code names the groups that the settings switch, as it names rows and texts.
+    if (fault->group < played.size())
+        diagnostics.Error(groups.lines.at(played[fault->group]->Id), fault->what);
+    else
+        diagnostics.Dangling({fmt::format("tables/{}.tsv", DRSoundGroup::Table.name)}, fault->what);
+}
+
 } // namespace
 
 void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics& diagnostics) {
@@ -121,6 +155,7 @@ void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics
         }
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
+    CheckSoundGroups(tables, diagnostics);
 }
 
 void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Diagnostics& diagnostics) {

@@ -3,6 +3,7 @@
 #include "core/assets/LoadCaches.h"
 #include "core/assets/LocalFonts.h"
 #include "core/startup/GameEntry.h"
+#include "core/text/TextFormat.h"
 #include "engine/platform/Log.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextBlock.h"
@@ -25,14 +26,6 @@ std::string_view OriginalName(std::string_view materialName) {
 template <class Asset, class Name>
 std::string_view NameOf(const Asset* asset, Name name) {
     return asset ? std::string_view(std::invoke(name, *asset)) : std::string_view();
-}
-
-/// A place such as "{0:2000000000}" would be padded to that many characters.
-void RequirePlainPlaces(std::string_view text) {
-    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
-        if (const std::size_t end = text.find_first_not_of("0123456789", open + 1);
-            end != text.npos && text[end] == ':')
-            throw fmt::format_error("a place holds more than its number");
 }
 
 } // namespace
@@ -69,13 +62,17 @@ void LocalizationText::UpdateLocalTextUI(TextBlock* text) {
 
 std::string LocalizationText::Format(TextId id, fmt::format_args args) {
     std::string text = GameEntry::Localization().GetString(TextKey(id));
-    try {
-        RequirePlainPlaces(text);
-        return fmt::vformat(text, args);
-    } catch (const fmt::format_error& error) {
-        Log::Error("Can not format the text '{0}': {1}.", TextKey(id), error.what());
-        return text;
+    std::optional<std::string> fault = TextFormatFault(text);
+    if (!fault) {
+        // A good text may still have a place beyond those that the code fills.
+        try {
+            return fmt::vformat(text, args);
+        } catch (const fmt::format_error& error) {
+            fault = error.what();
+        }
     }
+    Log::Error("Can not format the text '{0}': {1}.", TextKey(id), *fault);
+    return text;
 }
 
 void LocalizationText::Reset() {

@@ -144,6 +144,13 @@ enum class TextId {
 #undef ORBEK_TEXT_ENUMERATOR
 };
 
+/// The keys of every text that the code sets, which each dictionary has: the bake refuses one without.
+inline constexpr std::string_view CodeTextKeys[] = {
+#define ORBEK_TEXT_KEY(name, number) #name,
+    ORBEK_TEXT_IDS(ORBEK_TEXT_KEY)
+#undef ORBEK_TEXT_KEY
+};
+
 /// The text's key in the dictionaries.
 std::string_view TextKey(TextId id);
 

@@ -1,5 +1,8 @@
 #include "data/balance/NumericalValueUtility.h"
 
+#include "data/tables/GameRows.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace Orbek::NumericalValueUtility {
@@ -22,6 +25,7 @@ float BossFactor(int bossTier, int bossLevel) {
 BigInt WorkshopAttrCost(int level) {
     if (level < 2)
         return 100;
+    level = std::min(level, DRWorkshop::MostLevels);
     const auto exponent = static_cast<unsigned>(level);
     return BigInt::Pow(11726, exponent) * 84 / BigInt::Pow(10000, exponent) + (std::int64_t{63} * level - 50);
 }

@@ -8,7 +8,8 @@ namespace Orbek::NumericalValueUtility {
 /// The starter pack doubles coins and the epic pack triples them; every player has both.
 inline constexpr float PackCoinFactor = 2 * 3;
 
-/// Coins that buy `level` of a workshop attribute.
+/// Coins that buy `level` of a workshop attribute. A level past the most that an attribute may have costs as much as
+/// that one, which is worked out in a moment.
 BigInt WorkshopAttrCost(int level);
 /// The coin multiplier of a main-line episode.
 float EpisodeCrown(int episode);

@@ -61,6 +61,7 @@ void DataLevel::OnLoad() {
     dicEpisodeData.Require(Numbers(DistinctEpisodes));
     dicDungeonEventData.Require(Numbers(LevelsPerDungeonTier));
     dicBossEventData.Require(Numbers(LevelsPerBossTier));
+    dicResearchData.RefuseDamaged(ResearchFault);
     RequireWhatABattleDrawsOn();
 }
 

@@ -13,6 +13,7 @@ void DataShop::OnPreload() {
 void DataShop::OnLoad() {
     rows.AddAll(GetRows<DRShop>());
     rows.Require(AllShopRows());
+    rows.RefuseDamaged(ShopFault);
 }
 
 void DataShop::OnUnload() {

@@ -21,6 +21,19 @@ void DataSound::OnLoad() {
         dicSoundData.Add({row, AssetPathOf(row.AssetId), group, playParam});
     }
     dicSoundData.Require(AllSounds);
+    RequireSwitchedGroups();
+}
+
+void DataSound::RequireSwitchedGroups() const {
+    std::vector<std::string_view> names;
+    for (const SoundGroupData& group : dicSoundGroupData)
+        names.push_back(group.Name);
+    const std::optional<SoundGroupFault> fault = SoundGroupsFault(names);
+    if (!fault)
+        return;
+    if (fault->group < names.size())
+        throw dicSoundGroupData.Damaged(*dicSoundGroupData.All().at(fault->group), fault->what);
+    throw std::runtime_error(fmt::format("The table SoundGroup is damaged: {}.", fault->what));
 }
 
 void DataSound::OnUnload() {

@@ -26,6 +26,8 @@ private:
     void OnPreload() override;
     void OnLoad() override;
     void OnUnload() override;
+    /// Each group of a name, and one for each name that the settings' switches set.
+    void RequireSwitchedGroups() const;
 
     Records<SoundData> dicSoundData;
     Records<SoundGroupData> dicSoundGroupData;

@@ -16,6 +16,7 @@ void DataWorkshop::OnPreload() {
 void DataWorkshop::OnLoad() {
     attributes.AddAll(GetRows<DRWorkshop>());
     groups.AddAll(GetRows<DRWorkshopGroup>());
+    groups.RefuseDamaged(WorkshopGroupFault);
 }
 
 void DataWorkshop::OnUnload() {
@@ -52,11 +53,20 @@ const std::array<std::pair<EnumEffectType, EnumWorkshop>, 26> DataWorkshop::Effe
     {EnumEffectType::InterestPerLevel, EnumWorkshop::InterestPerLevel},
 }};
 
-const WorkshopGroupData* DataWorkshop::GetWorkshopGroupData(WorkshopCategory category, int needGroupId) const {
+const WorkshopGroupData* GroupAfter(const Records<WorkshopGroupData>& groups, WorkshopCategory category,
+                                    int needGroupId) {
     for (const WorkshopGroupData& group : groups)
         if (group.WorkshopCategory == category && group.NeedGroup == needGroupId)
             return &group;
     return nullptr;
+}
+
+std::vector<const WorkshopGroupData*> GroupChain(const Records<WorkshopGroupData>& groups, WorkshopCategory category) {
+    std::vector<const WorkshopGroupData*> chain;
+    for (const WorkshopGroupData* group = GroupAfter(groups, category, WorkshopGroupData::NoGroup);
+         group && std::ranges::count(chain, group) == 0; group = GroupAfter(groups, category, group->Id))
+        chain.push_back(group);
+    return chain;
 }
 
 int DataWorkshop::GetWorkshopDataCategory(int id) const {

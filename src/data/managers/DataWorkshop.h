@@ -22,6 +22,13 @@ struct WorkshopGroupData : DRWorkshopGroup {
     std::string Title() const { return Localize(DRWorkshopGroup::Title); }
 };
 
+/// The first group of a category, in row order, that needs `needGroupId`; null when none.
+const WorkshopGroupData* GroupAfter(const Records<WorkshopGroupData>& groups, WorkshopCategory category,
+                                    int needGroupId);
+/// The groups of a category in the order in which they open. It ends at a group met before: a chain that led back to
+/// one would go round for ever.
+std::vector<const WorkshopGroupData*> GroupChain(const Records<WorkshopGroupData>& groups, WorkshopCategory category);
+
 /// The workshop attributes and the groups in which they are unlocked.
 class DataWorkshop final : public DataBase {
 public:
@@ -32,7 +39,12 @@ public:
     std::vector<const WorkshopData*> GetAllWorkshopData() const { return attributes.All(); }
     const WorkshopGroupData* GetWorkshopGroupData(int id) const { return groups.Find(id); }
     /// The group of a category that comes after `needGroupId`.
-    const WorkshopGroupData* GetWorkshopGroupData(WorkshopCategory category, int needGroupId) const;
+    const WorkshopGroupData* GetWorkshopGroupData(WorkshopCategory category, int needGroupId) const {
+        return GroupAfter(groups, category, needGroupId);
+    }
+    std::vector<const WorkshopGroupData*> GetGroupChain(WorkshopCategory category) const {
+        return GroupChain(groups, category);
+    }
     std::vector<const WorkshopGroupData*> GetAllWorkshopGroupData() const { return groups.All(); }
     /// The number of the attribute's category; 0 when no group lists it.
     int GetWorkshopDataCategory(int id) const;

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -42,6 +44,14 @@ public:
             if (!Find(static_cast<int>(id)))
                 throw std::runtime_error(
                     fmt::format("The table {0} has no row {1}.", Record::Table.name, static_cast<int>(id)));
+    }
+
+    /// Throws the error of `Damaged` at the first record of which `fault` says what is wrong.
+    template <class Fault>
+    void RefuseDamaged(Fault fault) const {
+        for (const Record& record : records)
+            if (const std::optional<std::string> what = fault(record))
+                throw Damaged(record, *what);
     }
 
     /// The error for a record that the game cannot use, naming the table, the id and what is wrong.

@@ -3,6 +3,8 @@
 #include "data/managers/Managers.h"
 #include "data/profile/UserData.h"
 
+#include <algorithm>
+
 namespace Orbek::Data {
 namespace {
 
@@ -70,8 +72,7 @@ void Reconcile(UserData& record) {
     ReconcileResearch(record);
     ReconcileCollection(record);
     ReconcileSlots(record);
-    KeepKeys(record.shopCountAndTime,
-             [](EnumShop row) { return row == EnumShop::Gems20 || row == EnumShop::AdTicket1; });
+    KeepKeys(record.shopCountAndTime, [](EnumShop row) { return std::ranges::count(ShopOffers, row) > 0; });
 }
 
 } // namespace Orbek::Data

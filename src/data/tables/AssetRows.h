@@ -2,8 +2,17 @@
 
 #include "data/tables/Amount.h"
 #include "data/tables/TableInfo.h"
+#include "engine/base/Excerpt.h"
 
+#include <fmt/core.h>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Orbek {
 
@@ -92,6 +101,33 @@ struct DRSoundGroup {
     bool Mute = false;
     Amount<float> Volume;
 };
+
+/// The sound groups that the settings' two switches turn on and off, by name.
+inline constexpr std::array<std::string_view, 1> MusicSoundGroups{"Music"};
+inline constexpr std::array<std::string_view, 2> EffectSoundGroups{"SFX", "SFX/UI"};
+
+/// What is wrong with the sound groups, and which of them has it: past the last when none does.
+struct SoundGroupFault {
+    std::size_t group;
+    std::string what;
+};
+
+/// The first fault of the groups that sounds play in, named in the order of their first mention, or nothing. The sound
+/// service keeps one group of a name, and a switch of the settings that finds no group leaves its sounds playing.
+inline std::optional<SoundGroupFault> SoundGroupsFault(const std::vector<std::string_view>& names) {
+    std::set<std::string_view> earlier;
+    for (std::size_t group = 0; group < names.size(); ++group)
+        if (!earlier.insert(names[group]).second)
+            return SoundGroupFault{group, fmt::format("another group is named '{}' too", Excerpt(names[group]))};
+    using Names = std::span<const std::string_view>;
+    for (const Names switched : {Names(MusicSoundGroups), Names(EffectSoundGroups)})
+        for (const std::string_view name : switched)
+            if (!earlier.contains(name))
+                return SoundGroupFault{names.size(), fmt::format("no sound plays in a group named '{}', which a "
+                                                                 "switch of the settings turns on and off",
+                                                                 name)};
+    return std::nullopt;
+}
 
 struct DRSoundPlayParam {
     static constexpr TableInfo Table{"SoundPlayParam", {2}};

@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -169,6 +171,9 @@ struct DRBossEvent {
 struct DRResearch {
     static constexpr TableInfo Table{"Research"};
 
+    /// The level at which an entry opens the next one of its unit.
+    static constexpr int OpensNextAt = 5;
+
     int Id = 0;
     int UnitId = 0;
     std::string EnumKey;
@@ -183,8 +188,21 @@ struct DRResearch {
     EnumEffectCalculateType CalcuType{};
 };
 
+/// Why the game cannot use this research entry, or nothing. Below the level that opens the next entry, the chain of
+/// its unit would end at it, and a level drawn between 1 and its highest would be drawn from nothing.
+inline std::optional<std::string> ResearchFault(const DRResearch& row) {
+    if (row.MaxLevel < DRResearch::OpensNextAt)
+        return fmt::format("its MaxLevel is {}, below {}, the level that opens the next entry", int{row.MaxLevel},
+                           DRResearch::OpensNextAt);
+    return std::nullopt;
+}
+
 struct DRWorkshop {
     static constexpr TableInfo Table{"Workshop", {2, 4}};
+
+    /// The price of a level grows as a power of it, which takes a millisecond to work out at level 10000 and a minute
+    /// at 1e8. Up to here it takes some hundredths of one, and the short number text still has a symbol for it.
+    static constexpr int MostLevels = 1000;
 
     int Id = 0;
     std::string EnumName;
@@ -197,7 +215,7 @@ struct DRWorkshop {
     float ValueBase = 0; ///< The value at level 0.
     float ValueGrowthRate = 0;
     int ValueIsInteger = 0;
-    Amount<int> ValueMaxLevel;
+    Amount<int, Least::Zero, MostLevels> ValueMaxLevel;
 };
 
 struct DRWorkshopGroup {
@@ -211,6 +229,16 @@ struct DRWorkshopGroup {
     Amount<int> CostExponent;
     std::vector<int> WorkshopIds;
 };
+
+/// Why the game cannot use this workshop group, or nothing. The groups of a category open one after another from the
+/// one whose `NeedGroup` is -1, so a group of that id would follow itself.
+inline std::optional<std::string> WorkshopGroupFault(const DRWorkshopGroup& row) {
+    if (row.Id < 1)
+        return fmt::format("its Id is {}, and a group's Id is 1 or more, -1 being the NeedGroup of none", row.Id);
+    if (row.NeedGroup == row.Id)
+        return "it needs itself";
+    return std::nullopt;
+}
 
 struct DRShop {
     static constexpr TableInfo Table{"Shop", {2}};
@@ -230,6 +258,46 @@ struct DRShop {
     std::string BonusShow;
     std::string ShopChineseName; ///< The name in analytics events and advert requests.
 };
+
+/// What an offer of the shop page grants. Its `Icon` says which, and shows it.
+enum class ShopGrant { Gem, DungeonKey, SkipAdTicket };
+
+struct ShopGrantIcon {
+    ShopGrant grant;
+    std::string_view icon;
+};
+
+/// The icons that name a grant, in the atlas "Icons"; an offer of any other grants nothing.
+inline constexpr std::array<ShopGrantIcon, 3> ShopGrantIcons{{
+    {ShopGrant::Gem, "icon_zuanshi"},
+    {ShopGrant::DungeonKey, "icon_yaoshi"},
+    {ShopGrant::SkipAdTicket, "icon_quan"},
+}};
+
+inline std::optional<ShopGrant> GrantOf(const DRShop& row) {
+    for (const auto& [grant, icon] : ShopGrantIcons)
+        if (row.Icon == icon)
+            return grant;
+    return std::nullopt;
+}
+
+constexpr std::string_view IconOf(ShopGrant grant) {
+    for (const auto& [each, icon] : ShopGrantIcons)
+        if (each == grant)
+            return icon;
+    return {};
+}
+
+/// Why the game cannot use this shop row, or nothing. The page's offers say by their icon what they grant; the rows
+/// of the advert places only show theirs.
+inline std::optional<std::string> ShopFault(const DRShop& row) {
+    if (std::ranges::count(ShopOffers, static_cast<EnumShop>(row.Id)) == 0 || GrantOf(row))
+        return std::nullopt;
+    std::string icons;
+    for (const ShopGrantIcon& each : ShopGrantIcons)
+        icons += fmt::format("{}'{}'", icons.empty() ? "" : ", ", each.icon);
+    return fmt::format("its Icon '{}' names no grant, and an offer's Icon is one of {}", Excerpt(row.Icon), icons);
+}
 
 struct DRFunction {
     static constexpr TableInfo Table{"Function", {2}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/tables/GameRows.h"
+
 namespace Orbek {
 
 namespace Data {
@@ -12,7 +14,7 @@ struct UserData;
 namespace Research {
 
 /// The level an entry needs before the next one can be unlocked.
-inline constexpr int UnitUnlockNeedLevel = 5;
+inline constexpr int UnitUnlockNeedLevel = DRResearch::OpensNextAt;
 
 enum class State {
     /// The entry before it is not researched.

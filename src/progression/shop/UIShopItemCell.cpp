@@ -37,20 +37,22 @@ int AmountOf(const DRShop& offer) {
 /// Pays out what the offer's icon stands for, without telling the top bar: the fly-in does that.
 ItemType Pay(const DRShop& offer, Data::DataPlayer& player) {
     const int amount = AmountOf(offer);
-    if (offer.Icon == CurrencyIconName(ItemType::DUNGEONKEY)) {
+    const std::optional<ShopGrant> grant = GrantOf(offer);
+    // The tables' load refuses an offer of any other icon.
+    if (!grant) {
+        Log::Warning("错误的Icon名字");
+        return ItemType::COIN;
+    }
+    if (*grant == ShopGrant::DungeonKey) {
         player.AddDungeonKey(amount, "ShopAddDungeonKey", false);
         return ItemType::DUNGEONKEY;
     }
-    if (offer.Icon == CurrencyIconName(ItemType::GEM)) {
+    if (*grant == ShopGrant::Gem) {
         player.AddGem(amount, "ShopAddGem", false);
         return ItemType::GEM;
     }
-    if (offer.Icon == CurrencyIconName(ItemType::ADTICKET)) {
-        player.AddTicketSkipAd(amount, false);
-        return ItemType::ADTICKET;
-    }
-    Log::Warning("错误的Icon名字");
-    return ItemType::COIN;
+    player.AddTicketSkipAd(amount, false);
+    return ItemType::ADTICKET;
 }
 
 void ReportRenewal(std::string_view claim, EnumShop row) {

@@ -122,14 +122,15 @@ void UIBattleUpgradeForm::ShowCategory(WorkshopCategory category) {
 
 void UIBattleUpgradeForm::RefreshPage() {
     attributes->DestroyChildren();
-    const Data::WorkshopGroupData* group =
-        dataWorkshop->GetWorkshopGroupData(currentCategory, Data::WorkshopGroupData::NoGroup);
-    while (group && dataPlayer->userData.workshopGroups.ValueOr(group->Id, false)) {
+    nextUnlockGroup = nullptr;
+    for (const Data::WorkshopGroupData* group : dataWorkshop->GetGroupChain(currentCategory)) {
+        if (!dataPlayer->userData.workshopGroups.ValueOr(group->Id, false)) {
+            nextUnlockGroup = group;
+            break;
+        }
         AddRows(*group);
-        group = dataWorkshop->GetWorkshopGroupData(currentCategory, group->Id);
     }
 
-    nextUnlockGroup = group;
     unlockNewType->SetActive(nextUnlockGroup != nullptr);
     if (nextUnlockGroup)
         ShowUnlockOffer();

@@ -1,6 +1,7 @@
 #include "screens/rewards/CurrencyIcons.h"
 
 #include "core/assets/LoadCaches.h"
+#include "data/tables/GameRows.h"
 
 namespace Orbek {
 
@@ -11,11 +12,11 @@ std::string_view CurrencyIconName(ItemType itemType) {
         return "icon_jinbi";
     case ItemType::GEM:
     case ItemType::BattleGem:
-        return "icon_zuanshi";
+        return IconOf(ShopGrant::Gem);
     case ItemType::DUNGEONKEY:
-        return "icon_yaoshi";
+        return IconOf(ShopGrant::DungeonKey);
     case ItemType::ADTICKET:
-        return "icon_quan";
+        return IconOf(ShopGrant::SkipAdTicket);
     case ItemType::REDBOTTLE:
         return "icon_yaoshui";
     case ItemType::Food:

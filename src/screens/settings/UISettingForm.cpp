@@ -8,6 +8,7 @@
 #include "core/startup/StartupKeys.h"
 #include "core/startup/WebPages.h"
 #include "data/profile/Player.h"
+#include "data/tables/AssetRows.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Deployment.h"
 #include "engine/ui/Button.h"
@@ -62,11 +63,11 @@ void UISettingForm::OnOpen(const std::any& userData) {
 }
 
 void UISettingForm::OnAmbinenceSwitichClick() {
-    Flip(dataPlayer->userData.isOpenAmbinence, music, {"Music"}, "AmbinenceSwitich");
+    Flip(dataPlayer->userData.isOpenAmbinence, music, MusicSoundGroups, "AmbinenceSwitich");
 }
 
 void UISettingForm::OnSoundEffectClick() {
-    Flip(dataPlayer->userData.isOpenSoundEffect, sounds, {"SFX", "SFX/UI"}, "SoundEffectSwitich");
+    Flip(dataPlayer->userData.isOpenSoundEffect, sounds, EffectSoundGroups, "SoundEffectSwitich");
 }
 
 void UISettingForm::OnRateusBtnClick() const {
@@ -77,7 +78,7 @@ void UISettingForm::OnPrivacyBtnClick() {
     WebPages::OpenPrivacyPolicy();
 }
 
-void UISettingForm::Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups,
+void UISettingForm::Flip(bool& isOn, Switch& view, std::span<const std::string_view> soundGroups,
                          const char* settingName) {
     isOn = !isOn;
     ChangeSwitchState(isOn, view);

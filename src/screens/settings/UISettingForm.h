@@ -3,6 +3,9 @@
 #include "core/forms/UGuiFormEx.h"
 #include "engine/tween/Tween.h"
 
+#include <span>
+#include <string_view>
+
 namespace Orbek {
 
 namespace Data {
@@ -27,7 +30,7 @@ private:
     void OnRateusBtnClick() const;
     static void OnPrivacyBtnClick();
     void OnCloseBtnClick() { Close(); }
-    void Flip(bool& isOn, Switch& view, std::initializer_list<std::string_view> soundGroups, const char* settingName);
+    void Flip(bool& isOn, Switch& view, std::span<const std::string_view> soundGroups, const char* settingName);
     void ChangeSwitchState(bool isOn, Switch& view);
     void ApplyLanguage();
 

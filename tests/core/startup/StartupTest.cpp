@@ -327,6 +327,37 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"SoundVoices", "DataTables/SoundGroup.bytes",
                     WithEditedRow<DRSoundGroup>(2, [](DRSoundGroup& row) { row.SoundAgentCount = 2'000'000'000; }),
                     "2000000000 is above 256, the most that this column holds"},
+        // The workshop's income page found the group as its own successor, and added rows for ever.
+        MissingPart{"WorkshopGroupOfNoneId", "DataTables/WorkshopGroup.bytes",
+                    // The next group follows it, as one follows none.
+                    [](const std::string& shipped) {
+                        return WithEditedRow<DRWorkshopGroup>(10, [](DRWorkshopGroup& row) { row.Id = -1; })(
+                            WithEditedRow<DRWorkshopGroup>(11, [](DRWorkshopGroup& row) { row.NeedGroup = -1; })(
+                                shipped));
+                    },
+                    "The table WorkshopGroup has a damaged row -1: its Id is -1, and a group's Id is 1 or more, -1 "
+                    "being the NeedGroup of none."},
+        // The workshop page took over a minute to work out the price of level 1e8.
+        MissingPart{"WorkshopLevels", "DataTables/Workshop.bytes",
+                    WithEditedRow<DRWorkshop>(1, [](DRWorkshop& row) { row.ValueMaxLevel = 2'147'483'647; }),
+                    "2147483647 is above 1000, the most that this column holds"},
+        // Its unit's chain ended at it, and the late profile of the bots divided by zero.
+        MissingPart{"ResearchLevels", "DataTables/Research.bytes",
+                    WithEditedRow<DRResearch>(204, [](DRResearch& row) { row.MaxLevel = 3; }),
+                    "The table Research has a damaged row 204: its MaxLevel is 3, below 5, the level that opens the "
+                    "next entry."},
+        // The screens' sounds were gone, and the settings' switch said their group was invalid.
+        MissingPart{"SoundGroupName", "DataTables/SoundGroup.bytes",
+                    WithEditedRow<DRSoundGroup>(3, [](DRSoundGroup& row) { row.Name = "SFX"; }),
+                    "The table SoundGroup has a damaged row 3: another group is named 'SFX' too."},
+        MissingPart{"SwitchedSoundGroup", "DataTables/SoundGroup.bytes",
+                    WithEditedRow<DRSoundGroup>(3, [](DRSoundGroup& row) { row.Name = "UI"; }),
+                    "The table SoundGroup is damaged: no sound plays in a group named 'SFX/UI', which a switch of the "
+                    "settings turns on and off."},
+        // Its claim granted nothing.
+        MissingPart{"OfferIcon", "DataTables/Shop.bytes",
+                    WithEditedRow<DRShop>(14, [](DRShop& row) { row.Icon = "icon_jinbi"; }),
+                    "The table Shop has a damaged row 14: its Icon 'icon_jinbi' names no grant"},
         // The battle button started no battle.
         MissingPart{"CardTrigger", "DataTables/Card.bytes",
                     WithEditedRow<DRCard>(15, [](DRCard& row) { row.CDValue = "8"; }),

@@ -1,4 +1,5 @@
 #include "data/balance/NumericalValueUtility.h"
+#include "data/tables/GameRows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,14 @@ namespace {
 TEST(BalanceFormulaTest, WorkshopPricesAreExact) {
     for (const auto& [level, price] : {std::pair{-1, 100}, {1, 100}, {2, 191}, {3, 274}, {5, 451}, {10, 992}})
         EXPECT_EQ(WorkshopAttrCost(level), price) << level;
+}
+
+// At level 1e8 the workshop page took over a minute to work out one price.
+TEST(BalanceFormulaTest, AWorkshopLevelPastTheMostCostsAsMuchAsTheMost) {
+    const BigInt most = WorkshopAttrCost(DRWorkshop::MostLevels);
+    EXPECT_LT(WorkshopAttrCost(DRWorkshop::MostLevels - 1), most);
+    EXPECT_EQ(WorkshopAttrCost(DRWorkshop::MostLevels + 1), most);
+    EXPECT_EQ(WorkshopAttrCost(200'000), most);
 }
 
 TEST(BalanceFormulaTest, EnemiesAndRewardsGrowAsDesigned) {

@@ -8,6 +8,7 @@
 #include "data/managers/DataTableExtension.h"
 #include "data/managers/DataUI.h"
 #include "data/managers/DataUnit.h"
+#include "data/managers/DataWorkshop.h"
 #include "data/profile/UserData.h"
 #include "data/tables/RowCodec.h"
 #include "framework/resources/ResourceManager.h"
@@ -170,6 +171,32 @@ TEST_F(DataManagersTest, CardValuesStayWithinTheCardsLevels) {
     // The bake refuses it, so a release must not bring it.
     card.DRCard::CDValue = "3_5_7";
     EXPECT_THAT([&] { card.CDValue(); }, ThrowsMessage<std::invalid_argument>("'3_5_7' is not min_max"));
+}
+
+// A group of the Id -1 that no group needs followed itself, and the workshop's page added its rows for ever.
+TEST(WorkshopChainTest, GoesFromTheFirstGroupOfTheCategoryAndEndsAtOneThatItHasPassed) {
+    const auto group = [](int id, WorkshopCategory category, int needGroup) {
+        DRWorkshopGroup row;
+        row.Id = id;
+        row.WorkshopCategory = category;
+        row.NeedGroup = needGroup;
+        return row;
+    };
+    const auto chainOf = [](std::initializer_list<DRWorkshopGroup> rows) {
+        Records<WorkshopGroupData> groups;
+        for (const DRWorkshopGroup& row : rows)
+            groups.Add({row});
+        std::vector<int> ids;
+        for (const WorkshopGroupData* group : GroupChain(groups, WorkshopCategory::Income))
+            ids.push_back(group->Id);
+        return ids;
+    };
+    using enum WorkshopCategory;
+    EXPECT_THAT(chainOf({group(12, Income, 11), group(4, Attack, 10), group(10, Income, -1), group(11, Income, 10),
+                         group(13, Income, 11)}),
+                ElementsAre(10, 11, 12));
+    EXPECT_THAT(chainOf({group(-1, Income, -1), group(11, Income, -1)}), ElementsAre(-1));
+    EXPECT_THAT(chainOf({group(5, Defense, -1)}), IsEmpty());
 }
 
 TEST(RecordTextTest, FillsEveryMarkerOnce) {

@@ -31,8 +31,7 @@ TEST_F(ShippedTablesTest, EveryWorkshopAttributeCanBeReached) {
     const DataWorkshop& workshop = Get<DataWorkshop>();
     std::vector<int> reached;
     for (const auto category : {WorkshopCategory::Attack, WorkshopCategory::Defense, WorkshopCategory::Income}) {
-        const auto* group = workshop.GetWorkshopGroupData(category, WorkshopGroupData::NoGroup);
-        for (; group; group = workshop.GetWorkshopGroupData(category, group->Id))
+        for (const WorkshopGroupData* group : workshop.GetGroupChain(category))
             reached.insert(reached.end(), group->WorkshopIds.begin(), group->WorkshopIds.end());
     }
     for (const auto& [type, attribute] : DataWorkshop::EffectType2Workshop)

@@ -1,3 +1,4 @@
+#include "core/text/TextId.h"
 #include "support/BakeTest.h"
 
 namespace Orbek::Bake {
@@ -6,6 +7,15 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// A line of each text that the code sets, but that of `but`.
+std::string CodeTexts(std::string_view but = {}) {
+    std::string lines;
+    for (const std::string_view key : CodeTextKeys)
+        if (key != but)
+            lines += fmt::format("{}\t{} {{0}} {{1}}\n", key, key);
+    return lines;
+}
 
 TEST_F(BakeTest, RunsOnlyTheJobsThatAChangeTouches) {
     const TempDirectory code;
@@ -100,18 +110,51 @@ TEST_F(BakeTest, EveryFaultIsReportedAtItsLineInOneRun) {
 }
 
 TEST_F(BakeTest, DictionariesMustAgreeOnKeysAndPlaceholders) {
-    content.Write("texts/English.tsv", "# Shop\nbuy\tBuy {0}\\nfor {1}\nsell\tSell\nsell\tAgain\nno tab\n");
-    content.Write("texts/ChineseSimplified.tsv", "buy\t购买{0}\n");
+    content.Write("texts/English.tsv",
+                  "# Shop\nbuy\tBuy {0}\\nfor {1}\nsell\tSell\nsell\tAgain\nno tab\n" + CodeTexts());
+    content.Write("texts/ChineseSimplified.tsv", "buy\t购买{0}\n" + CodeTexts());
     EXPECT_THAT(Errors(), ElementsAre("texts/ChineseSimplified.tsv:1: 'buy' lacks a placeholder that it has in English",
                                       "texts/English.tsv:3: 'sell' is missing in ChineseSimplified",
                                       "texts/English.tsv:4: 'sell' is already on line 3",
                                       "texts/English.tsv:5: a line must be a key, one tab and a text"));
 
-    content.Write("texts/English.tsv", "buy\tBuy {0}\\nfor {1}\r\ncount\t12\n");
-    content.Write("texts/ChineseSimplified.tsv", "buy\t{1}购买{0}\ncount\t12\n");
+    content.Write("texts/English.tsv", "buy\tBuy {0}\\nfor {1}\r\ncount\t12\n" + CodeTexts());
+    content.Write("texts/ChineseSimplified.tsv", "buy\t{1}购买{0}\ncount\t12\n" + CodeTexts());
     ASSERT_THAT(Errors(), IsEmpty());
-    EXPECT_EQ(Json("Localization/English/Dictionaries/Default.json"),
-              R"([{"language": "English", "dic": {"buy": "Buy {0}\nfor {1}", "count": "12"}}])"_json);
+    const nlohmann::json english = Json("Localization/English/Dictionaries/Default.json");
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_EQ(english[0]["language"], "English");
+    EXPECT_EQ(english[0]["dic"]["buy"], "Buy {0}\nfor {1}");
+    EXPECT_EQ(english[0]["dic"]["count"], "12");
+}
+
+// A stray brace baked, and the game showed the raw text; a text that the code sets could be left out of both.
+TEST_F(BakeTest, EveryDictionaryHasEachTextThatTheCodeSetsAndEachTextFillsIn) {
+    constexpr std::string_view Key = "UIMainForm_CardSkillFunctionLockTips";
+    const auto errorsWith = [&](std::string_view text) {
+        const std::string lines =
+            fmt::format("# Main form\n{}{}", text.empty() ? "" : fmt::format("{}\t{}\n", Key, text), CodeTexts(Key));
+        content.Write("texts/English.tsv", lines);
+        content.Write("texts/ChineseSimplified.tsv", lines);
+        return Errors();
+    };
+    const auto inBoth = [&](const std::string& where, const std::string& reason) {
+        return ElementsAre("texts/ChineseSimplified.tsv:" + where + ": '" + std::string(Key) + "' " + reason,
+                           "texts/English.tsv:" + where + ": '" + std::string(Key) + "' " + reason);
+    };
+    EXPECT_THAT(errorsWith(""), inBoth("1", "is missing, and the code sets it"));
+
+    const std::pair<std::string_view, std::string_view> refused[] = {
+        {"Unlocks after battle {0} {", "invalid format string"},
+        {"Unlocks after battle {0}}", "unmatched '}' in format string"},
+        {"Unlocks after battle {0:>2000000000}", "a place holds more than its number"},
+        {"Unlocks after battle {10}", "argument not found"},
+        {"Unlocks after {} battle {0}", "cannot switch from automatic to manual argument indexing"},
+    };
+    for (const auto& [text, reason] : refused)
+        EXPECT_THAT(errorsWith(text), inBoth("2", "can not be filled in: " + std::string(reason))) << text;
+    for (const std::string_view text : {"Unlocks after battle {0}", "{{0}} {9}", "Unlocks {1} after {0}"})
+        EXPECT_THAT(errorsWith(text), IsEmpty()) << text;
 }
 
 TEST_F(BakeTest, ANoisyRecipeGivesTheSameBytesEveryTime) {

@@ -75,6 +75,9 @@ const std::map<std::string, std::pair<std::string, std::string>, std::less<>> Go
      {"#\tId\tComment\tGroup\tPrevGroup\tGuideType\tToNext\tFinishMark\tDialogId\tGuideDes\tGuideDesPositionY\t"
       "RectWidth\tRectHeight\tForm\tFuncId\tDelayTime\tSkip\tFigerOffsetX",
       "\t1\t\t1\t0\t1\t0\t1\t0\tGo\t0\t420\t140\tForm\t0\t0\t0\t0"}},
+    {"Research",
+     {"#\tId\tUnitId\tEnumKey\tTitle\tIcon\tDescription\tBase\tGrowthRate\tExponent\tLevel\tMaxLevel\tCalcuType",
+      "\t101\t1\tWarriorPower\tT\tresearch_1_1\tD\t1.1\t0.05\t0\t1\t20\t2"}},
     {"PoolParam",
      {"#\tId\tComment\tGroupName\tInstanceAutoReleaseInterval\tInstanceCapacity\tInstanceExpireTime\t"
       "InstancePriority",
@@ -96,6 +99,10 @@ const std::map<std::string, std::pair<std::string, std::string>, std::less<>> Go
       "RotateSpeed\tAttackDistance\tProjectileSpeed\tAreaDamageRadius\tCharacterType\tEntityId\t"
       "BallisticEntityId\tFireSoundId\tHitSoundID\tScale",
       "\t1\tN\tWarrior\tD\tunit_1\t0.26\t0.3\t2.5\t0.8\t0.6\t2\t0.2\t0\t0\t1\t100001\t0\t0\t0\t1"}},
+    {"Workshop",
+     {"#\tId\tComment\tEnumName\tEffect\tTitle\tDescription\tCalcuType\tValueFormat\tValueFraction\tCostBase\t"
+      "ValueBase\tValueGrowthRate\tValueIsInteger\tValueMaxLevel",
+      "\t1\t\tPower\tfactor\tT\tD\t2\tx(v)\t2\t100\t1\t0.04\t0\t100"}},
     {"WorkshopGroup",
      {"#\tId\tWorkshopCategory\tNeedGroup\tTitle\tCost\tCostExponent\tWorkshopIds", "\t2\t1\t-1\tT\t500\t0\t1"}},
 };
@@ -160,6 +167,9 @@ TEST_F(TableBakeTest, RefusesAnAmountOutsideItsColumnOrANumberThatIsNotFiniteWit
          })
         refuses(cell, "zero, and this column holds an amount above zero");
     refuses({"SoundGroup", "SoundAgentCount", "100000000"}, "above 256, the most that this column holds");
+    // The price of level 1e8 took over a minute to work out.
+    refuses({"Workshop", "ValueMaxLevel", "2147483647"}, "above 1000, the most that this column holds");
+    refuses({"Workshop", "ValueMaxLevel", "1001"}, "above 1000, the most that this column holds");
     for (const Cell& cell : std::initializer_list<Cell>{
              {"WorkshopGroup", "Cost", "nan"},
              {"WorkshopGroup", "Cost", "-inf"},
@@ -179,6 +189,70 @@ TEST_F(TableBakeTest, RefusesAShooterWhoseShotsHaveNoSpeed) {
     EXPECT_THAT(Errors(), testing::Not(testing::Contains(shot)));
     content.Write("tables/Unit.tsv", header + "\n" + fmt::format(fmt::runtime(archer), 0) + "\n");
     EXPECT_THAT(Errors(), testing::Contains(shot));
+}
+
+// Each of these baked, and then froze a page or stopped the game: a group that followed itself added rows for ever, the
+// late profile drew a research level between 1 and 0, and an offer of another icon granted nothing.
+TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
+    const std::pair<Cell, std::string_view> refused[] = {
+        {{"WorkshopGroup", "Id", "-1"}, "its Id is -1, and a group's Id is 1 or more, -1 being the NeedGroup of none"},
+        {{"WorkshopGroup", "Id", "0"}, "its Id is 0, and a group's Id is 1 or more, -1 being the NeedGroup of none"},
+        {{"WorkshopGroup", "NeedGroup", "2"}, "it needs itself"},
+        {{"Research", "MaxLevel", "4"}, "its MaxLevel is 4, below 5, the level that opens the next entry"},
+        {{"Research", "MaxLevel", "0"}, "its MaxLevel is 0, below 5, the level that opens the next entry"},
+        {{"Shop", "Icon", "icon_jinbi"},
+         "its Icon 'icon_jinbi' names no grant, and an offer's Icon is one of 'icon_zuanshi', 'icon_yaoshi', "
+         "'icon_quan'"},
+    };
+    for (const auto& [cell, reason] : refused) {
+        WriteRowWith(content, cell);
+        EXPECT_THAT(Errors(), testing::Contains(fmt::format("tables/{}.tsv:2: {}", cell.table, reason))) << cell;
+        content.Write(fmt::format("tables/{}.tsv", cell.table), "");
+    }
+    for (const Cell& cell : std::initializer_list<Cell>{
+             {"WorkshopGroup", "Id", "1"},
+             {"Research", "MaxLevel", "5"},
+             {"Shop", "Icon", "icon_yaoshi"},
+             {"Shop", "Icon", "icon_quan"},
+         }) {
+        WriteRowWith(content, cell);
+        EXPECT_THAT(Errors(),
+                    testing::Each(testing::Not(testing::AnyOf(HasSubstr("its Id"), HasSubstr("needs itself"),
+                                                              HasSubstr("MaxLevel is"), HasSubstr("names no grant")))))
+            << cell;
+        content.Write(fmt::format("tables/{}.tsv", cell.table), "");
+    }
+    // An advert place only shows its icon.
+    const std::string& shop = GoodRows.find("Shop")->second.first;
+    content.Write("tables/Shop.tsv", shop + "\n\t19\t\tCoinPocket\tChest\tT\tD\ticon_darou\t\t0\t1\t\t\t0\t\tchest\n");
+    EXPECT_THAT(Errors(), testing::Each(testing::Not(HasSubstr("names no grant"))));
+}
+
+// With two groups of one name the screens' sounds were gone, and the settings' switch said the group was invalid.
+TEST_F(TableBakeTest, RefusesSoundGroupsOfOneNameAndNeedsEachThatTheSettingsSwitch) {
+    const std::string& header = GoodRows.find("SoundGroup")->second.first;
+    const auto groups = [&](std::string_view screens) {
+        content.Write("tables/SoundGroup.tsv", fmt::format("{}\n\t1\t\tMusic\t2\tFalse\tFalse\t1\n"
+                                                           "\t2\t\tSFX\t8\tTrue\tFalse\t1\n"
+                                                           "\t3\t\t{}\t6\tFalse\tFalse\t1\n",
+                                                           header, screens));
+    };
+    content.Write("tables/Sound.tsv", "#\tId\tComment\tName\tAssetId\tSoundGroupId\tSoundPlayParamId\n"
+                                      "\t2001\t\tBGM\t2001\t1\t1\n\t2002\t\tattack\t2002\t2\t1\n"
+                                      "\t2023\t\tbutton\t2023\t3\t1\n");
+    groups("SFX");
+    EXPECT_THAT(Errors(), testing::Contains("tables/SoundGroup.tsv:4: another group is named 'SFX' too"));
+    groups("SFX/UI");
+    EXPECT_THAT(Errors(), testing::Each(testing::StartsWith("tables/Sound.tsv")));
+
+    // Refused as any name that the code has and the content lacks: a warning only in a lenient bake.
+    groups("UI");
+    Errors();
+    std::vector<std::string> warnings;
+    for (const auto& [where, reason] : result.diagnostics.Warnings())
+        warnings.push_back(fmt::format("{}:{}: {}", where.file, where.line, reason));
+    EXPECT_THAT(warnings, testing::Contains("tables/SoundGroup.tsv:1: no sound plays in a group named 'SFX/UI', which "
+                                            "a switch of the settings turns on and off"));
 }
 
 // A card of a million levels named each of the levels that it lacked.
