@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/stat.h>
+
 #include <functional>
+#include <map>
 #include <sstream>
 
 namespace Orbek {
@@ -49,7 +52,17 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 
     const std::string playtest = ChildProcess::Built("orbek-playtest");
     ExpectOneLineFailure({playtest, "--data-dir", "/proc/self"}, "cannot write to the data directory");
-    ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config", folder / "none"}, "cannot read");
+    mkfifo((folder / "fifo").c_str(), 0600);
+    const std::filesystem::path utf16 = folder.Write("utf16.json", std::string("\xFF\xFE{\0}\0", 6));
+    const std::pair<std::filesystem::path, const char*> settings[] = {
+        {folder / "none", "there is no such file"},        {folder.Path(), "it is a folder"},
+        {folder / "fifo", "it is not a regular file"},     {"/dev/zero", "it is not a regular file"},
+        {utf16, "line 1, column 1: unexpected byte 0xFF"},
+    };
+    for (const auto& [file, reason] : settings) {
+        const std::string said = fmt::format("cannot read the settings in {}: {}", file.string(), reason);
+        ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config", file}, said.c_str());
+    }
 
     const ChildProcess first(PlaytestCommand());
     first.Send("wait 0\n");
@@ -69,6 +82,52 @@ TEST_F(ProgramTest, SettingsNestedWithoutEndOrOfAbsurdLengthEndTheStartWithOneLi
         EXPECT_THAT(program.Errors(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1) << program.Errors();
     }
+}
+
+// After one run as another user (with sudo, say) the saves are that user's, with mode 600. They may well be whole.
+TEST_F(ProgramTest, ASaveThatThePlayerMayNotOpenIsLeftWholeAndTheLoadingScreenSaysWhichAndWhy) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder / "data";
+    folder.Write("data/settings.json", R"({"Agreement": true})");
+    const std::map<std::string, std::string> saves = {
+        {"player.es3", R"({"userData": {"userId": "someone", "gem": 7}})"},
+        {"player.es3.previous", R"({"userData": {"userId": "someone", "gem": 6}})"}};
+    for (const auto& [name, bytes] : saves)
+        fs::permissions(folder.Write("data/" + name, bytes), fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> command = PlaytestCommand();
+    if (geteuid() == 0) {
+        // Root may open anything, so the player is someone else.
+        constexpr uid_t Nobody = 65534;
+        fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
+        ASSERT_EQ(chown(data.c_str(), Nobody, Nobody), 0);
+        command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    } else {
+        for (const auto& save : saves)
+            fs::permissions(data / save.first, fs::perms::none);
+    }
+
+    ChildProcess playtest(command);
+    playtest.Send("wait 8\nstate\nui\n");
+    EXPECT_EQ(playtest.Finish(), 0) << playtest.Errors();
+    std::istringstream lines(playtest.Output());
+    std::vector<Json> answers;
+    for (std::string line; std::getline(lines, line);)
+        answers.push_back(Json::parse(line));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[1]["procedure"], "ProcedurePreload") << "A new game would begin over the save.";
+    EXPECT_EQ(answers[1]["errors"], 1);
+    const std::string file = (data / "player.es3").string();
+    EXPECT_TRUE(std::ranges::any_of(answers[2]["widgets"], [&](const Json& widget) {
+        const std::string text = widget.value("text", "");
+        return text.find(file) != std::string::npos && text.find("permission is denied") != std::string::npos;
+    })) << answers[2].dump();
+    EXPECT_THAT(Files::Read(data / "orbek.log").value_or(""),
+                HasSubstr(fmt::format("The save '{}' cannot be opened (permission is denied)", file)));
+
+    for (const auto& [name, bytes] : saves)
+        EXPECT_EQ(Files::Read(data / name), bytes) << name;
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".damaged")));
 }
 
 TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {

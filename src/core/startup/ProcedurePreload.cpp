@@ -163,6 +163,11 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, floa
     }
     try {
         HandOver(owner);
+    } catch (const Data::UnopenableSave& error) {
+        // A new game must not begin over a save that may well be whole; the profile has logged it.
+        failed = true;
+        if (m_UpdateResourceForm)
+            m_UpdateResourceForm->ShowSaveFailure(error.file.string(), error.reason);
     } catch (...) {
         Fail();
         throw;

@@ -16,7 +16,8 @@ class DataBase;
 }
 
 /// Loads everything that the first screen needs, waits for the terms to be accepted, runs the progress bar, and hands
-/// over to the game scene. After any failure it stays, and the loading screen says so.
+/// over to the game scene. After any failure it stays, and the loading screen says so; for a save that cannot be
+/// opened, which one and why.
 class ProcedurePreload final : public ProcedureBase {
     void OnEnter(ProcedureOwner& owner) override;
     void OnUpdate(ProcedureOwner& owner, float elapseSeconds, float realElapseSeconds) override;

@@ -1,8 +1,10 @@
 #include "core/startup/UIUpdateResourceForm.h"
 
 #include "core/startup/GameEntry.h"
+#include "core/text/LocalizationText.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/resources/ResourceManager.h"
 
@@ -22,6 +24,8 @@ void UIUpdateResourceForm::Configure(const Properties& properties) {
     progressPanel = properties.FindNode("progressPanel");
     failurePanel = properties.FindNode("failurePanel");
     updateFailurePanel = properties.FindNode("updateFailurePanel");
+    saveFailurePanel = properties.FindNode("saveFailurePanel");
+    saveFailureText = properties.FindComponent<Label>("saveFailureText");
 }
 
 void UIUpdateResourceForm::OnUpdate() {
@@ -36,6 +40,12 @@ void UIUpdateResourceForm::SetProgress(float progress) {
 void UIUpdateResourceForm::ShowFailure() {
     progressPanel->SetActive(false);
     failurePanel->SetActive(true);
+}
+
+void UIUpdateResourceForm::ShowSaveFailure(const std::string& file, const std::string& reason) {
+    progressPanel->SetActive(false);
+    saveFailurePanel->SetActive(true);
+    SetLocalText(saveFailureText, TextId::UIUpdateResourceForm_save_failure_text, file, reason);
 }
 
 void UIUpdateResourceForm::ShowUpdateFailure() {

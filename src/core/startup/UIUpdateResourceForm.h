@@ -2,9 +2,12 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Orbek {
 
 class Slider;
+class Label;
 
 /// The loading screen. It is up from the launch until the main form has opened.
 class UIUpdateResourceForm : public Component {
@@ -18,6 +21,8 @@ public:
     void ShowFailure();
     /// The same on the topmost copy, if there is one, with advice for an update that did not arrive.
     static void ShowUpdateFailure();
+    /// Says that the save cannot be opened, which file it is and why.
+    void ShowSaveFailure(const std::string& file, const std::string& reason);
 
 protected:
     void Configure(const Properties& properties) override;
@@ -28,6 +33,8 @@ private:
     Node* progressPanel = nullptr;
     Node* failurePanel = nullptr;
     Node* updateFailurePanel = nullptr;
+    Node* saveFailurePanel = nullptr;
+    Label* saveFailureText = nullptr;
 };
 
 } // namespace Orbek

@@ -26,6 +26,9 @@ bool JsonLocallizationHelper::ParseData(LocalizationManager& localizationManager
     std::vector<LocalizationSerializableObject> dictionaries;
     try {
         ParseJson(dictionaryString, Limits).get_to(dictionaries);
+    } catch (const nlohmann::json::exception& error) {
+        Log::Warning("Can not parse dictionary data with exception '{0}'.", DescribeJsonError(dictionaryString, error));
+        return false;
     } catch (const std::exception& error) {
         Log::Warning("Can not parse dictionary data with exception '{0}'.", Excerpt(error.what(), LongExcerptBytes));
         return false;

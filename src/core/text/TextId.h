@@ -7,6 +7,8 @@
 // to needs no entry here.
 // clang-format off
 #define ORBEK_TEXT_IDS(X) \
+    /* Loading screen */ \
+    X(UIUpdateResourceForm_save_failure_text, 40) \
     /* Terms */ \
     X(UIAgreementForm_titleBg_title, 30) \
     X(UIAgreementForm_popup_bg_des, 31) \

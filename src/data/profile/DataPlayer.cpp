@@ -10,14 +10,14 @@
 #include "services/analytics/TDTracking.h"
 #include "services/analytics/Tracking.h"
 
-#include <limits>
+#include <algorithm>
 
 namespace Orbek::Data {
 namespace {
 
+/// Stops where a save is read, so that what was added is what loads.
 int SaturatingSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, -MaxAmount, MaxAmount));
 }
 
 void ReportChange(std::string_view resource, std::int64_t amount, std::string_view reason) {
@@ -50,6 +50,7 @@ void DataPlayer::SaveData() {
 
 void DataPlayer::UpdateUserActualVisitTimeStamp() {
     userData.UserActualVisitTimeStamp.push_back(TimeUtility::GetCurrentTimeStamp());
+    KeepLastVisitStamps(userData.UserActualVisitTimeStamp);
     const DateTime today = TimeUtility::GetNetNow();
     if (DateOf(today) != DateOf(userData.Date)) {
         ++userData.loginDays;

@@ -65,9 +65,19 @@ void ReconcileSlots(UserData& record) {
     record.cardSkillSlots = std::move(slots);
 }
 
+/// Only the values of the enumerations are kept, so that a made-up save cannot keep its size through every later save.
+void ReconcileFlags(UserData& record) {
+    const auto steps = UserFields::NoGuideSteps();
+    const auto functions = UserFields::NoFunctions();
+    KeepKeys(record.GuideInfo, [&](GuideStep step) { return steps.Contains(step); });
+    for (auto* flags : {&record.unlockFunctionInfo, &record.unlockRewardInfo})
+        KeepKeys(*flags, [&](EnumFunction function) { return functions.Contains(function); });
+}
+
 } // namespace
 
 void Reconcile(UserData& record) {
+    ReconcileFlags(record);
     ReconcileWorkshop(record);
     ReconcileResearch(record);
     ReconcileCollection(record);

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Orbek::Data {
 namespace {
@@ -21,33 +22,31 @@ constexpr const char* RecordKey = "userData";
 // patience.
 constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16, .maxEntries = 10'000};
 
-UserData ReadRecord(const std::filesystem::path& path) {
+/// Nothing when there is no such file.
+std::optional<UserData> ReadRecord(const std::filesystem::path& path) {
     const auto document = ReadJsonFile<Json>(path, Limits);
     if (!document)
-        throw std::runtime_error("it cannot be opened");
-    return UserDataFromJson(document->at(RecordKey));
-}
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
+        return std::nullopt;
+    const auto record = document->find(RecordKey);
+    if (record == document->end())
+        throw std::runtime_error(fmt::format("it holds no \"{}\"", RecordKey));
+    return UserDataFromJson(*record);
 }
 
 } // namespace
+
+UnopenableSave::UnopenableSave(std::filesystem::path file, std::string reason)
+    : runtime_error(fmt::format("the save '{}' cannot be opened ({})", file.string(), reason)), file(std::move(file)),
+      reason(std::move(reason)) {}
 
 SaveFile::SaveFile(const std::filesystem::path& path) : current(path), previous(path.string() + ".previous") {}
 
 std::optional<UserData> SaveFile::Load() {
     mustNotWrite = false;
+    if (auto record = ReadOrSetAside(current))
+        return record;
     // The current save goes missing when a damaged one was set aside and the previous one could not be written back
     // in its place: a full disk, or a kill. The previous save is then the player's game, never a new one.
-    if (Exists(current)) {
-        if (auto record = ReadOrSetAside(current))
-            return record;
-    }
-    if (!Exists(previous))
-        return std::nullopt;
-
     auto record = ReadOrSetAside(previous);
     if (record) {
         Log::Warning("Going on from the previous save.");
@@ -60,6 +59,11 @@ std::optional<UserData> SaveFile::Load() {
 std::optional<UserData> SaveFile::ReadOrSetAside(const std::filesystem::path& path) {
     try {
         return ReadRecord(path);
+    } catch (const UnreadableFile& error) {
+        Log::Error("The save '{}' cannot be opened ({}). It is left as it is, and the game does not go on over it.",
+                   path.string(), error.what());
+        mustNotWrite = true;
+        throw UnopenableSave(path, error.what());
     } catch (const std::exception& error) {
         if (const auto aside = Files::SetAside(path)) {
             Log::Error("The save '{}' cannot be read ({}). It is kept as '{}'.", path.string(), error.what(),
@@ -79,7 +83,19 @@ void SaveFile::Save(const UserData& record) {
 
     Json file;
     file[RecordKey] = ToJson(record);
-    DataDirectory::Store(current, file.dump(1, '\t') + '\n', previous);
+    const std::string text = file.dump(1, '\t') + '\n';
+    // The record bounds what grows with play, so this is a last guard: a save that the next start would set aside
+    // must not take the place of one that it can read.
+    try {
+        CheckJsonLimits(text, Limits);
+    } catch (const std::runtime_error& error) {
+        if (!std::exchange(wasRefused, true))
+            Log::Error("Progress is not saved in '{}': the save would be {}. The last one is kept.", current.string(),
+                       error.what());
+        return;
+    }
+    wasRefused = false;
+    DataDirectory::Store(current, text, previous);
 }
 
 } // namespace Orbek::Data

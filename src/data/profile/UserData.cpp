@@ -21,4 +21,9 @@ OrderedMap<GuideStep, bool> UserFields::NoGuideSteps() {
     return AllFalse(GuideStep::Battle, GuideStep::ResearchShow);
 }
 
+void KeepLastVisitStamps(std::vector<std::int64_t>& stamps) {
+    if (stamps.size() > MaxVisitStamps)
+        stamps.erase(stamps.begin(), stamps.end() - MaxVisitStamps);
+}
+
 } // namespace Orbek::Data

@@ -20,6 +20,17 @@ inline constexpr int LevelsPerBossTier = 7;
 /// What one watched advert gives of speed-up, and so the most that a record can have left.
 inline constexpr int SpeedUpSeconds = 300;
 
+/// The most of any amount that a record holds, and the least of one that may go below zero. Adding stops there, and a
+/// save is read within them, so that what was saved is what loads. It leaves room below the largest int for the
+/// counters that are only ever raised by one.
+inline constexpr int MaxAmount = 2'000'000'000;
+
+/// The starts that a record remembers: the last thousand, far more than anything that reads them needs.
+inline constexpr std::size_t MaxVisitStamps = 1000;
+
+/// A player's id is 36 characters. One far longer is not an id, and would let a save grow without end.
+inline constexpr std::size_t MaxUserIdBytes = 256;
+
 /// No card slot is sold beyond these.
 inline constexpr std::size_t MaxCardSlots = 17;
 
@@ -63,7 +74,7 @@ struct UserFields {
     int gem = 0;
     int adGem = 2;
     int ticketSkipAd = 0;
-    /// The Unix time of every start.
+    /// The Unix time of each of the last `MaxVisitStamps` starts, the latest last.
     std::vector<std::int64_t> UserActualVisitTimeStamp;
     std::int64_t LastActiveTime = 0;
     OrderedMap<EnumShop, ViewAdFree> shopCountAndTime{{EnumShop::Gems20, {.ViewAdCount = 2, .FreeCount = 1}},
@@ -150,6 +161,9 @@ struct UserFields {
     int DungeonEnterCount = 0;
     int BossEnterCount = 0;
 };
+
+/// Forgets the oldest starts beyond `MaxVisitStamps`.
+void KeepLastVisitStamps(std::vector<std::int64_t>& stamps);
 
 /// The record that the profile owns. Its fields are a plain struct of their own so that the save can count them.
 struct UserData : UserFields {

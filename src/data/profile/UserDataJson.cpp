@@ -14,13 +14,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The values that a number read from a save may take. The default leaves room to count on.
+/// The values that a number read from a save may take.
 struct Range {
     int min = 0;
-    int max = 2'000'000'000;
+    int max = MaxAmount;
 };
 
-constexpr Range Signed{-Range{}.max, Range{}.max};
+constexpr Range Signed{-MaxAmount, MaxAmount};
 /// Episodes and tiers: far beyond what play reaches, and small enough to multiply rewards by.
 constexpr Range Stage{1, 100'000};
 constexpr Range EpisodeLevel{1, LevelsPerEpisode};
@@ -137,11 +137,13 @@ int ReadKey(std::string_view text) {
 
 /// `bi` holds the value; `f` adds the fraction where the two agree.
 BIorF ReadAmount(const Json& json) {
+    Expect(json.is_object() && json.contains("bi") && json["bi"].is_string(), "an amount with its digits in \"bi\"");
     const auto& digits = json.at("bi").get_ref<const std::string&>();
     const auto whole = digits.size() <= MaxDigits ? BigInt::Parse(digits) : std::nullopt;
     Expect(whole.has_value(), "a whole number");
 
-    const double withFraction = json.at("f").is_number() ? json.at("f").get<double>() : HUGE_VAL;
+    const auto fraction = json.find("f");
+    const double withFraction = fraction != json.end() && fraction->is_number() ? fraction->get<double>() : HUGE_VAL;
     if (std::abs(withFraction) <= std::numeric_limits<float>::max()) {
         const BIorF amount(static_cast<float>(withFraction));
         if (amount.bi() == *whole)
@@ -184,6 +186,7 @@ void Read(const Json& json, Value& value, Range range) {
     } else if constexpr (std::same_as<Value, BIorF>) {
         value = ReadAmount(json);
     } else if constexpr (std::same_as<Value, DateTime>) {
+        Expect(json.is_string(), "a date and time");
         const auto time = ParseDateTime(json.get_ref<const std::string&>());
         Expect(time.has_value(), "a date and time");
         value = *time;
@@ -194,8 +197,13 @@ void Read(const Json& json, Value& value, Range range) {
         value = static_cast<float>(ReadNumber(json, range));
     } else if constexpr (std::same_as<Value, int> || std::is_enum_v<Value>) {
         value = static_cast<Value>(static_cast<int>(ReadNumber(json, range)));
+    } else if constexpr (std::same_as<Value, bool>) {
+        Expect(json.is_boolean(), "true or false");
+        value = json.get<bool>();
     } else {
-        json.get_to(value);
+        static_assert(std::same_as<Value, std::string>);
+        Expect(json.is_string(), "a text");
+        value = json.get<std::string>();
     }
 }
 
@@ -210,11 +218,13 @@ UserData UserDataFromJson(const Json& json) {
     // the place of the real one at the next save.
     Expect(json.is_object(), "an object");
     const auto id = json.find("userId");
-    if (id == json.end() || !id->is_string() || id->get_ref<const std::string&>().empty())
+    if (id == json.end() || !id->is_string() || id->get_ref<const std::string&>().empty() ||
+        id->get_ref<const std::string&>().size() > MaxUserIdBytes)
         throw std::runtime_error("userId: expected the player's id");
 
     UserData record;
     Read<UserFields>(json, record);
+    KeepLastVisitStamps(record.UserActualVisitTimeStamp);
     return record;
 }
 

@@ -16,14 +16,17 @@ constexpr JsonLimits Limits{.maxBytes = 1 << 20, .maxDepth = 8};
 Deployment::Values ReadSettings(const std::filesystem::path& path) {
     if (path.empty())
         return {};
+    const auto refuse = [&](std::string_view reason) {
+        return StartupError(fmt::format("cannot read the settings in {}: {}", path.string(), reason));
+    };
     std::optional<nlohmann::json> document;
     try {
         document = ReadJsonFile(path, Limits);
     } catch (const std::runtime_error& error) {
-        throw StartupError(fmt::format("{}: {}", path.string(), error.what()));
+        throw refuse(error.what());
     }
     if (!document)
-        throw StartupError(fmt::format("cannot read the settings in {}", path.string()));
+        throw refuse(Files::Reason(std::make_error_code(std::errc::no_such_file_or_directory)));
     if (!document->is_object())
         throw StartupError(fmt::format("{} is not a JSON object", path.string()));
 

@@ -3,9 +3,11 @@
 #include "engine/platform/FileDescriptor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 
@@ -61,20 +63,63 @@ std::optional<std::string> Read(const fs::path& path, std::uintmax_t maxBytes) {
 }
 
 std::optional<std::string> ReadUpTo(const fs::path& path, std::size_t maxBytes) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error))
+    std::error_code ignored;
+    return ReadUpTo(path, maxBytes, ignored);
+}
+
+std::optional<std::string> ReadUpTo(const fs::path& path, std::size_t maxBytes, std::error_code& error) {
+    error.clear();
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.IsOpen() || fstat(file.Get(), &status) != 0) {
+        error = LastError();
         return std::nullopt;
+    }
+    if (S_ISDIR(status.st_mode))
+        error = std::make_error_code(std::errc::is_a_directory);
+    else if (!S_ISREG(status.st_mode))
+        error = NotARegularFile();
+    if (error)
+        return std::nullopt;
+
     const std::size_t wanted = maxBytes + (maxBytes < SIZE_MAX);
-    std::ifstream file(path, std::ios::binary);
     std::string bytes;
     std::array<char, 1 << 16> chunk;
-    while (file && bytes.size() < wanted) {
-        file.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), wanted - bytes.size())));
-        bytes.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
+    while (bytes.size() < wanted) {
+        const ssize_t got = read(file.Get(), chunk.data(), std::min(chunk.size(), wanted - bytes.size()));
+        if (got == 0)
+            break;
+        if (got > 0) {
+            bytes.append(chunk.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            error = LastError();
+            return std::nullopt;
+        }
     }
-    if (file.bad() || (!file.eof() && bytes.size() < wanted))
-        return std::nullopt;
     return bytes;
+}
+
+std::error_code NotARegularFile() {
+    struct Category final : std::error_category {
+        const char* name() const noexcept override { return "files"; }
+        std::string message(int) const override { return "it is not a regular file"; }
+    };
+    static const Category category;
+    return {1, category};
+}
+
+std::string Reason(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory)
+        return "there is no such file";
+    if (error == std::errc::is_a_directory)
+        return "it is a folder";
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return "permission is denied";
+    std::string message = error.message();
+    if (!message.empty() && error.category() == std::generic_category())
+        message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
+    return message;
 }
 
 std::error_code Replace(const fs::path& path, std::string_view bytes, const fs::path& keepOldAs) {

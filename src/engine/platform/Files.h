@@ -13,6 +13,14 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::uintmax_
 /// The whole of a regular file of at most `maxBytes`; of a longer one, a byte more than that, so that the reader can
 /// tell it from one of just that length and refuse it. Nothing when it is missing or unreadable.
 std::optional<std::string> ReadUpTo(const std::filesystem::path& path, std::size_t maxBytes);
+/// The same, with `error` saying why there is nothing: `std::errc::no_such_file_or_directory` when the file is missing,
+/// `NotARegularFile()` for a FIFO or a device, which is never waited for, or what opening or reading it met.
+std::optional<std::string> ReadUpTo(const std::filesystem::path& path, std::size_t maxBytes, std::error_code& error);
+
+/// A name that is there but is neither a regular file nor a folder.
+std::error_code NotARegularFile();
+/// Why a file could not be read, in a few words for a message: "there is no such file", "it is a folder", ...
+std::string Reason(const std::error_code& error);
 
 /// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the
 /// process dies, `path` holds either the old bytes or the new ones. With `keepOldAs`, the old file stays under that

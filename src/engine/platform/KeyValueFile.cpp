@@ -24,18 +24,24 @@ bool Fits(const nlohmann::json& number) {
 } // namespace
 
 KeyValueFile::KeyValueFile(std::filesystem::path file) : path(std::move(file)) {
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored))
-        return;
     std::optional<nlohmann::json> document;
     try {
         document = ReadJsonFile(path, Limits);
-    } catch (const std::runtime_error&) {
-    }
-    if (!document || !document->is_object()) {
+        if (document && !document->is_object())
+            throw std::runtime_error("it is not a JSON object");
+    } catch (const UnreadableFile& error) {
+        // It may well be whole, and the player's: written by another user, say.
+        Log::Error("'{0}' cannot be read ({1}). It is left as it is, and what changes is not kept.", path.string(),
+                   error.what());
+        mustNotWrite = true;
+        return;
+    } catch (const std::runtime_error& error) {
         Files::SetAside(path);
-        Log::Error("'{0}' is damaged and was set aside.", path.string());
+        Log::Error("'{0}' is damaged ({1}) and was set aside.", path.string(), error.what());
         return;
     }
+    if (!document)
+        return;
     for (const auto& [key, value] : document->items()) {
         if (value.is_boolean())
             values[key] = value.get<bool>();
@@ -86,7 +92,7 @@ void KeyValueFile::Set(std::string_view key, Value value) {
 }
 
 void KeyValueFile::Save() {
-    if (!changed)
+    if (!changed || mustNotWrite)
         return;
     auto document = nlohmann::json::object();
     for (const auto& entry : values)

@@ -12,7 +12,8 @@ namespace Orbek {
 /// A value of another type than the one asked for counts as absent.
 class KeyValueFile {
 public:
-    /// Reads the file; a damaged one is set aside with an error, and the store starts empty.
+    /// Reads the file; a damaged one is set aside with an error, and the store starts empty. One that cannot be opened
+    /// is left as it is, with an error, and is never written over.
     explicit KeyValueFile(std::filesystem::path path);
     KeyValueFile(const KeyValueFile&) = delete;
     KeyValueFile& operator=(const KeyValueFile&) = delete;
@@ -43,6 +44,7 @@ private:
     std::filesystem::path path;
     std::map<std::string, Value, std::less<>> values;
     bool changed = false;
+    bool mustNotWrite = false;
 };
 
 } // namespace Orbek

@@ -110,8 +110,12 @@ TEST_F(StartupTest, AnEmptyOrDamagedBuildInfoIsLoggedAndCostsAPackagedStartNothi
     TempDirectory shipped;
     std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
                           std::filesystem::copy_options::recursive);
-    for (const auto& [text, said] :
-         {std::pair("", "Build info can not be found or empty."), std::pair("{", "Parse build info failure.")}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "Build info can not be found or empty."},
+        {"{", "Parse build info failure."},
+        {R"({"GameVersion": ")" + std::string(100'000, 'x') + "\"}", "Parse build info failure."},
+    };
+    for (const auto& [text, said] : cases) {
         shipped.Write("Assets/GameMain/Configs/BuildInfo.txt", text);
         Launch({.assetRoot = shipped.Path()});
         WaitForMainScreen();

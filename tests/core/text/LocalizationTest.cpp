@@ -86,8 +86,11 @@ TEST(DictionaryTest, TakesOnlyTheCurrentLanguageAndRefusesRepeatedKeysAndOtherSh
     EXPECT_TRUE(texts.ParseData(both));
     EXPECT_EQ(texts.GetString("yes"), "Yes");
     EXPECT_FALSE(texts.HasString("no"));
-    for (const char* dictionary : {both, "[", "{}", R"([{"language": "English", "dic": {"a": 1}}])"})
+    LogCapture log;
+    for (const char* dictionary : {both, "[", "{}", R"([{"language": "English", "dic": {"a": 1}}])"}) {
         EXPECT_FALSE(texts.ParseData(dictionary)) << dictionary;
+        EXPECT_THAT(log.warnings.back(), testing::Not(testing::HasSubstr("json.exception"))) << dictionary;
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(DataPlayerTest, EachCurrencyHasItsOwnFloorAndTellsScreensOnlyWhenAsked) {
 
     player.AddRedBottle(2'000'000'000, "test");
     player.AddRedBottle(2'000'000'000, "test");
-    EXPECT_EQ(record.redBottleNum, std::numeric_limits<int>::max());
+    EXPECT_EQ(record.redBottleNum, MaxAmount);
 }
 
 TEST_F(DataPlayerTest, EveryNewDateIsALoginDayEvenAWholeMonthLater) {

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -106,6 +107,15 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePreviousOneTakesItsPlace) {
         R"({"userData": {"userId": ["someone"]}})",
         R"({"userData": null})",
         R"({"userData": []})",
+        R"({"userData": {"userId": ")" + std::string(MaxUserIdBytes + 1, 'x') + R"("}})",
+        Saved(R"("unitLevelDic": {)" +
+              [] {
+                  std::string keys;
+                  for (int key = 1; key <= 20'000; ++key)
+                      keys += (key > 1 ? ", \"" : "\"") + std::to_string(key) + "\": 1";
+                  return keys;
+              }() +
+              "}"),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text.substr(0, 60));
@@ -116,6 +126,50 @@ TEST_F(SaveTest, AnUnreadableSaveIsKeptAndThePreviousOneTakesItsPlace) {
         EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("cannot be read")));
         EXPECT_EQ(Files::Read(folder / "player.es3.damaged"), text);
         std::filesystem::remove(folder / "player.es3.damaged");
+    }
+}
+
+// Another user's save, say, after a run with sudo. It may well be whole.
+TEST_F(SaveTest, ASaveThatCannotBeOpenedIsLeftAsItIsAndNothingIsSavedOverIt) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* reason;
+    } cases[] = {
+        {"player.es3", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+        {"player.es3", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+        {"player.es3", [](const fs::path& file) { fs::create_symlink(file, file); }, "too many levels"},
+        // With no current save, the previous one is the player's.
+        {"player.es3.previous", [](const fs::path& file) { fs::create_directory(file); }, "it is a folder"},
+    };
+    for (const auto& [name, make, reason] : cases) {
+        SCOPED_TRACE(reason);
+        SaveTwice();
+        const fs::path odd = folder / name;
+        fs::remove(odd);
+        if (odd != save)
+            fs::remove(save);
+        make(odd);
+        const fs::path other = odd == save ? folder / "player.es3.previous" : save;
+        const auto otherBytes = Files::Read(other);
+
+        SaveFile file(save);
+        try {
+            file.Load();
+            ADD_FAILURE() << "loaded";
+        } catch (const UnopenableSave& error) {
+            EXPECT_EQ(error.file, odd);
+            EXPECT_THAT(error.reason, HasSubstr(reason));
+        }
+        EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(AllOf(HasSubstr(odd.string()), HasSubstr(reason))));
+        file.Save(UserData());
+        EXPECT_TRUE(fs::exists(fs::symlink_status(odd)));
+        EXPECT_EQ(Files::Read(other), otherBytes);
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr(".damaged")));
+        fs::remove_all(folder / "player.es3");
+        fs::remove_all(folder / "player.es3.previous");
     }
 }
 
@@ -162,6 +216,83 @@ TEST_F(SaveTest, AFullDiskIsReportedOnceAndLeavesTheSaveWhole) {
     }
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_EQ(LoadPlayer().userData.gem, 2);
+}
+
+TEST_F(SaveTest, ARecordTooLargeForTheNextStartIsNotSavedOverOneThatItCanRead) {
+    SaveTwice();
+    UserData record = SaveFile(save).Load().value();
+    record.gem = 3;
+    record.userId = std::string(3 << 20, 'x');
+    SaveFile file(save);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        file.Save(record);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("longer than")));
+    EXPECT_EQ(SaveFile(save).Load().value().gem, 2);
+    EXPECT_FALSE(exists(folder / "player.es3.damaged"));
+}
+
+// Each start is noted, and a player may start the game a few times a day for years.
+TEST_F(SaveTest, OnlyTheLastThousandStartsAreKept) {
+    DataPlayer& player = LoadPlayer();
+    auto& stamps = player.userData.UserActualVisitTimeStamp;
+    stamps.assign(MaxVisitStamps, 1);
+    stamps.front() = 0;
+    for (int start = 0; start < 3; ++start)
+        player.UpdateUserActualVisitTimeStamp();
+    EXPECT_EQ(stamps.size(), MaxVisitStamps);
+    EXPECT_EQ(stamps.front(), 1);
+    EXPECT_EQ(stamps.back(), TimeUtility::GetCurrentTimeStamp());
+
+    // As an earlier version wrote it after 150,000 starts.
+    Json record = ToJson(UserData());
+    record["UserActualVisitTimeStamp"] = Json::array();
+    for (std::int64_t stamp = 1; stamp <= 150'000; ++stamp)
+        record["UserActualVisitTimeStamp"].push_back(stamp);
+    folder.Write("player.es3", Json{{"userData", record}}.dump());
+    const auto& loaded = LoadPlayer().userData.UserActualVisitTimeStamp;
+    EXPECT_EQ(loaded.size(), MaxVisitStamps);
+    EXPECT_EQ(loaded.front(), 150'001 - static_cast<std::int64_t>(MaxVisitStamps));
+    EXPECT_EQ(loaded.back(), 150'000);
+}
+
+// Both ways: what adding stops at is saved and loads as it was, and a save beyond it loads at it.
+TEST_F(SaveTest, AnAmountStopsWhereASaveIsReadSoThatWhatWasAddedIsWhatLoads) {
+    using Add = void (DataPlayer::*)(int, std::string_view, bool);
+    const struct {
+        const char* field;
+        Add add;
+    } currencies[] = {{"gem", &DataPlayer::AddGem},
+                      {"redBottleNum", &DataPlayer::AddRedBottle},
+                      {"dungeonKey", &DataPlayer::AddDungeonKey},
+                      {"ticketSkipAd", nullptr}};
+    const struct {
+        std::int64_t saved;
+        int added;
+        int held;
+    } cases[] = {
+        {1'999'999'990, 40, MaxAmount},     {MaxAmount, 1, MaxAmount},         {2'147'483'647, 0, MaxAmount},
+        {2'147'483'647, -1, MaxAmount - 1}, {-1'999'999'990, -40, -MaxAmount}, {-2'147'483'648, 0, -MaxAmount},
+    };
+    for (const auto& [field, add] : currencies) {
+        for (const auto& [saved, added, held] : cases) {
+            const bool mayBeNegative = add == &DataPlayer::AddGem || !add;
+            if (held < 0 && !mayBeNegative)
+                continue;
+            SCOPED_TRACE(fmt::format("{} {} + {}", field, saved, added));
+            folder.Write("player.es3", Saved(fmt::format(R"("{}": {})", field, saved)));
+            DataPlayer& player = LoadPlayer();
+            if (add)
+                (player.*add)(added, "test", false);
+            else
+                player.AddTicketSkipAd(added, false);
+            const auto heldNow = [&] { return ToJson(Get<DataPlayer>().userData)[field].get<int>(); };
+            EXPECT_EQ(heldNow(), held);
+            Get<DataPlayer>().SaveData();
+            LoadPlayer();
+            EXPECT_EQ(heldNow(), held) << "after the next start";
+        }
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(SaveTest, AProfileThatWasNeverLoadedCannotOverwriteTheSave) {
@@ -223,7 +354,7 @@ TEST_F(SaveTest, AnOlderSaveGainsWhatItLacks) {
 
 TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
     const UserData& record = LoadFields(R"("currentHighestEpisode": -4, "currentBossEventLevel": 1e30, "dungeonKey": -1,
-        "lastSpeedUpTime": 1e9,
+        "lastSpeedUpTime": 1e9, "GuideInfo": {"99": true, "-4": true}, "unlockRewardInfo": {"77": true},
         "workshopAttributeLevel": {"1": -3, "2": 2000000000, "99": 1}, "workshopGroups": {"99": true}, "unitUpgradeDic": {"1": {"201": true}, "9": {"901": true}},
         "CollectedCardSkills": {"1": {"Item1": false, "Item2": 0, "Item3": -1}, "99": {}}, "shopCountAndTime": {"3": {"FreeCount": 1}},
         "cardSkillSlots": [{"skillSlotState": 3, "equippedSkill": 99}, {"skillSlotState": 3, "equippedSkill": 1}, {"skillSlotState": 3, "equippedSkill": 1}])");
@@ -231,6 +362,8 @@ TEST_F(SaveTest, NonsenseIsPulledIntoRange) {
     EXPECT_EQ(record.currentBossEventLevel, LevelsPerBossTier);
     EXPECT_EQ(record.dungeonKey, 0);
     EXPECT_EQ(record.lastSpeedUpTime, SpeedUpSeconds) << "No advert gives more.";
+    EXPECT_EQ(record.GuideInfo, UserData{}.GuideInfo);
+    EXPECT_EQ(record.unlockRewardInfo, UserData{}.unlockRewardInfo);
     EXPECT_EQ(record.workshopAttributeLevel.At(1), 0);
     EXPECT_EQ(record.workshopAttributeLevel.At(2), Get<DataWorkshop>().GetWorkshopData(2)->ValueMaxLevel);
     EXPECT_FALSE(record.workshopAttributeLevel.Contains(99) || record.workshopGroups.Contains(99) ||

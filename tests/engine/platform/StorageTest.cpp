@@ -7,7 +7,8 @@
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Orbek {
 namespace {
@@ -59,10 +60,31 @@ TEST_F(StorageTest, ValuesSurviveARestartAndADamagedStoreIsSetAside) {
         EXPECT_EQ(store.GetString("day"), "20260310");
         EXPECT_EQ(store.GetInt("day", 7), 7);
     }
-    folder.Write("values.json", "{\"flag\": tr");
-    EXPECT_FALSE(KeyValueFile(folder / "values.json").HasKey("flag"));
-    EXPECT_EQ(Files::Read(folder / "values.json.damaged"), "{\"flag\": tr");
-    EXPECT_EQ(log.errors.size(), 1u);
+    const std::pair<std::string, const char*> damaged[] = {
+        {"{\"flag\": tr", "line 1, column 12: the text ends too early"},
+        {"[]", "not a JSON object"},
+        {std::string((1 << 20) + 1, ' '), "longer than 1048576 bytes"},
+    };
+    for (const auto& [text, reason] : damaged) {
+        folder.Write("values.json", text);
+        EXPECT_FALSE(KeyValueFile(folder / "values.json").HasKey("flag"));
+        EXPECT_EQ(Files::Read(folder / "values.json.damaged"), text);
+        EXPECT_THAT(std::exchange(log.errors, {}),
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr("set aside"), testing::HasSubstr(reason))));
+        fs::remove(folder / "values.json.damaged");
+    }
+}
+
+TEST_F(StorageTest, AStoreThatCannotBeOpenedIsLeftAsItIsAndNotWrittenOver) {
+    const DataDirectory directory(folder.Path());
+    ASSERT_EQ(mkfifo((folder / "values.json").c_str(), 0600), 0);
+    {
+        KeyValueFile store(folder / "values.json");
+        store.SetBool("flag", true);
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "values.json"));
+    EXPECT_FALSE(fs::exists(folder / "values.json.damaged"));
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("cannot be read (it is not a regular file)")));
 }
 
 TEST_F(StorageTest, ALogNeverOutgrowsItsLimit) {
