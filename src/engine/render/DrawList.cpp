@@ -10,6 +10,9 @@ namespace {
 
 /// Thinner slices and tiles than this are rounding errors.
 constexpr float Sliver = 1e-4f;
+/// Of one repeated sprite. A whole screen of the smallest tiles that any form uses is a few thousand; a sprite made far
+/// too small would ask for more quads than memory holds.
+constexpr float MaxTiles = 1 << 16;
 
 const Texture* TextureOf(const Sprite& sprite, const Paint& paint) {
     return paint.gray ? &sprite.texture->Gray() : sprite.texture;
@@ -89,7 +92,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect
 
 void DrawList::AddWindow(const Sprite& sprite, const Affine& toScreen, const Rect& rect, const Rect& window,
                          const Paint& paint) {
-    if (window.Empty())
+    if (window.Empty() || !(window.Size().x * window.Size().y <= MaxTiles))
         return;
     const auto place = [&](Vec2 point) { return rect.min + (point - window.min) / window.Size() * rect.Size(); };
     const glm::ivec2 first = glm::floor(window.min + Sliver);

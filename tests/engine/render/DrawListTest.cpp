@@ -45,6 +45,13 @@ TEST_F(DrawListTest, SlicedSpritesKeepTheirCornersAndTiledOnesRepeat) {
     EXPECT_EQ(Seen(98, 98), Red) << "the last tile is cropped, not squeezed";
 }
 
+// A million copies of a sprite made a hundred times too small would take a hundred megabytes of quads, every frame.
+TEST_F(DrawListTest, ASpriteTiledFarTooOftenIsLeftOut) {
+    sprite.size = {0.1f, 0.1f};
+    list.AddTiled(sprite, {}, whole);
+    EXPECT_THAT(list.Vertices(), testing::IsEmpty());
+}
+
 TEST_F(DrawListTest, BordersShrinkToFitANarrowRectangle) {
     sprite.border = {7, 7, 7, 7};
     list.AddSliced(sprite, {}, {{40, 0}, {45, 100}});
