@@ -371,8 +371,9 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
                                                       {DeploymentFile, R"({"resourceMode": "package"})"},
                                                       {Terms, "<p>Other terms</p>"},
                                                       {Launcher, "{broken"},
-                                                      {LoadingScreen, "{broken"},
-                                                      {TermsForm, "{broken"},
+                                                      // Each the other: a form that would load, and be the wrong one.
+                                                      {LoadingScreen, Shipped(TermsForm)},
+                                                      {TermsForm, Shipped(LoadingScreen)},
                                                       {Notice, "news"}};
     const VersionList release = PublishAsIs(1, files);
     const GameSetup setup{.config = R"({"resourceMode": "updatable"})", .assetRoot = shipped.Path(), .agreed = false};
