@@ -31,6 +31,12 @@ ResourceUpdater& ResourceManager::Updater() {
     return *updater;
 }
 
+void ResourceManager::StartCameThrough() {
+    if (updater) {
+        updater->StartCameThrough();
+    }
+}
+
 void ResourceManager::ReportUpdates() {
     if (updater) {
         updater->Report();

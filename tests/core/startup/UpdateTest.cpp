@@ -124,9 +124,14 @@ protected:
         Until([] { return Procedure() == "ProcedurePreload" || IsShown("UIUpdateResourceForm/update_failure"); });
         return Procedure() == "ProcedurePreload";
     }
+    /// A start through the update and, when it went well, on to the main screen: a start that ends before it counts
+    /// against the release in effect.
     bool Update() {
         Launch({.config = Config(server.Url())});
-        return Finish();
+        if (!Finish())
+            return false;
+        WaitForMainScreen();
+        return true;
     }
 
     static std::string Procedure() { return GameEntry::Procedure().CurrentProcedureName(); }
@@ -383,6 +388,10 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(DeploymentFile), HasSubstr(Terms),
                                           HasSubstr(Launcher), HasSubstr(TermsForm), HasSubstr(LoadingScreen)));
     EXPECT_EQ(Assets::ReadBytes(Notice), "news");
+    ASSERT_TRUE(game->WaitUntil([] { return IsShown("UIAgreementForm/Accept"); }));
+    Wait(0.5);
+    Tap("UIAgreementForm/Accept");
+    WaitForMainScreen();
 
     const auto expectTheShippedStart = [&] {
         TakeRequests();
@@ -460,7 +469,9 @@ TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne)
     }
 }
 
-TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
+// The kill counts against the release in effect, as a crash would, and nothing of the next one is in effect before
+// all of it is there.
+TEST_F(UpdateTest, AKillInTheMiddleSetsTheOldReleaseAsideAndTheNextStartFetchesOnlyTheRest) {
     Publish(1, 55);
     ASSERT_TRUE(Update());
     game.reset();
@@ -478,10 +489,73 @@ TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnly
 
     Launch({.config = Config(server.Url())});
     game->Tick();
-    EXPECT_TRUE(IsInEffect(1, 55));
+    EXPECT_EQ(Assets::ReadBytes(UnitTable), Shipped(UnitTable));
+    EXPECT_EQ(Assets::ReadBytes(Dictionary), Shipped(Dictionary));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("is set aside: the last start with it ended before")));
     ASSERT_TRUE(Finish());
     EXPECT_TRUE(IsInEffect(2, 66));
     EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json", "/Android/" + table));
+}
+
+// Only a start that came as far as it could and then ended cleanly counts for its release. Where the update failed,
+// the shipped files would have stopped too, so giving up there says nothing against the release.
+TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTheReleaseAside) {
+    const auto killedOnTheMainScreen = [&] {
+        game.reset();
+        ChildProcess child(
+            {ChildProcess::Built("orbek-playtest"), "--data-dir", folder.Path(), "--config", folder / "config.json"});
+        const auto isOnTheMainScreen = [&] {
+            std::istringstream lines(child.Output());
+            bool shown = false;
+            for (std::string line; std::getline(lines, line);)
+                if (const auto answer = nlohmann::json::parse(line, nullptr, false); answer.contains("forms"))
+                    shown = std::ranges::count(answer["forms"].get<std::vector<int>>(),
+                                               static_cast<int>(EnumUIForm::UIMainForm)) > 0;
+            return shown;
+        };
+        ASSERT_TRUE(Eventually([&] { return child.Send("wait 1\nstate\n") && isOnTheMainScreen(); })) << child.Errors();
+        EXPECT_EQ(child.Stop(SIGKILL), -SIGKILL);
+    };
+    const struct {
+        const char* end;
+        std::function<void()> start;
+        /// What the next start says; nothing when the release stays.
+        const char* said;
+    } endings[] = {
+        {"a clean exit on the main screen", [&] { ASSERT_TRUE(Update()); }, nullptr},
+        {"a clean exit at a failed update",
+         [&] {
+             Launch({.config = Config("http://127.0.0.1:1")});
+             EXPECT_FALSE(Finish());
+         },
+         nullptr},
+        {"a clean exit before the main screen",
+         [&] {
+             Launch({.config = Config(server.Url())});
+             ASSERT_TRUE(Finish());
+         },
+         "ended before the first screen"},
+        {"a kill on the main screen", killedOnTheMainScreen, "ended in a crash"},
+    };
+    int version = 0;
+    for (const auto& [end, start, said] : endings) {
+        SCOPED_TRACE(end);
+        PublishAsIs(++version, {{Notice, std::to_string(version)}});
+        ASSERT_TRUE(Update());
+        start();
+        log.warnings.clear();
+        Launch({.config = Config(server.Url())});
+        game->Tick();
+        EXPECT_EQ(Assets::IsReplaced(Notice), !said);
+        if (said)
+            EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(fmt::format("version '{0}' is set aside", version)),
+                                                        HasSubstr(said))));
+        else
+            EXPECT_THAT(log.warnings, testing::IsEmpty());
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(Assets::IsReplaced(Notice), !said) << "installed again";
+        WaitForMainScreen();
+    }
 }
 
 TEST_F(UpdateTest, ADownloadThatFailsTwiceIsRetriedWithoutAlarmAndADamagedOneIsFetchedAgain) {
@@ -560,6 +634,7 @@ TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
         Launch({.config = Config(server.Url()), .chinese = chinese});
         ASSERT_TRUE(Finish());
         EXPECT_EQ(Assets::ReadBytes(Notice), chinese ? "chinese" : "plain");
+        WaitForMainScreen();
     }
 }
 
@@ -739,6 +814,7 @@ TEST_F(UpdateTest, WhatTheShippedFilesLackTooIsLeftOutAndTheStartGoesOn) {
     const GameSetup setup{.config = Config(server.Url()), .assetRoot = shipped.Path()};
     Launch(setup);
     ASSERT_TRUE(Finish());
+    WaitForMainScreen();
     game.reset();
     for (std::vector<std::string>* lines : {&log.lines, &log.warnings, &log.errors})
         lines->clear();
