@@ -14,6 +14,7 @@
 #include "support/BattleTest.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackServer.h"
+#include "support/ReleaseSite.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
@@ -81,25 +82,8 @@ protected:
         EXPECT_EQ(bake.Finish(), 0) << bake.Errors();
         return Pack(table).file.ZipName();
     }
-    /// A release that lists whatever it is given, as a server that the bake did not fill might.
     VersionList PublishAsIs(int version, const std::map<std::string, std::string>& files) {
-        VersionList list{version, {}};
-        for (const auto& [name, bytes] : files) {
-            const auto [file, zip] = Pack(bytes);
-            site.Write("Android/" + file.ZipName(), zip);
-            list.resources.push_back({name, "", {"0"}, file});
-        }
-        const auto [listFile, listZip] = Pack(list.ToText());
-        site.Write("Android/" + listFile.ZipName(), listZip);
-        const VersionInfo info{.LatestGameVersion = "9.9.9",
-                               .InternalResourceVersion = version,
-                               .UpdatePrefixUri = server.Url("/Android"),
-                               .VersionListLength = listFile.length,
-                               .VersionListHashCode = listFile.hashCode,
-                               .VersionListZipLength = listFile.zipLength,
-                               .VersionListZipHashCode = listFile.zipHashCode};
-        site.Write("Android/version.json", nlohmann::json(info).dump());
-        return list;
+        return Orbek::PublishAsIs(site, server.Url(), version, files);
     }
 
     /// From now on the answer for that file passes through `newFault`.
