@@ -9,6 +9,7 @@
 #include "data/tables/RowCodec.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/platform/KeyValueFile.h"
+#include "engine/platform/Version.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -98,6 +99,20 @@ TEST_F(DamagedInputTest, AFileOfAbsurdSizeIsNotRead) {
 
     std::filesystem::resize_file(folder.Write("resources/latest.json", "{}"), std::uintmax_t{1} << 40);
     EXPECT_FALSE(ResourceStore(folder / "resources").Latest());
+}
+
+TEST_F(DamagedInputTest, MarksOfReleases) {
+    const auto file = [](const char* name) {
+        return fmt::format("resources/{0}-{1}.json", name, ApplicationVersion());
+    };
+    const std::string mark = R"({"version": 3, "contents": "0badf00d-120", "cameThrough": false})";
+    const std::string setAside = R"([{"version": 2, "contents": "00c0ffee-99"}, {"version": 1, "contents": "1-1"}])";
+    Try(300, [&] {
+        folder.Write(file("starting"), mutator.MutateJson(mark));
+        folder.Write(file("set-aside"), mutator.MutateJson(setAside));
+        const ResourceStore store(folder / "resources");
+        return log.Contains("is set aside");
+    });
 }
 
 TEST_F(DamagedInputTest, Tables) {

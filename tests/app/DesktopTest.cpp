@@ -3,18 +3,28 @@
 #include "framework/releases/VersionList.h"
 #include "support/ChildProcess.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "support/ReleaseSite.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace Orbek {
 namespace {
 
 constexpr glm::ivec2 WindowSize{375, 667};
+
+int TimesIn(std::string_view text, std::string_view part) {
+    int times = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1))
+        ++times;
+    return times;
+}
 
 /// Plays the real program in a real window. Where to click is learnt from a rehearsal without one, and how far the game
 /// has come is read from the analytics that it keeps.
@@ -125,6 +135,84 @@ TEST_F(DesktopTest, AnInstalledReleaseWithADamagedPictureStartsOnTheShippedOne) 
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(program->Stop(SIGTERM), 0) << program->Errors();
     EXPECT_THAT(program->Errors(), testing::HasSubstr("Loading.spriteatlas' of the update can not be used"));
+}
+
+// A release is the publisher's to get right, and only the update check can bring a fixed one. So a start that ends
+// with a release before the main screen sets that release aside, and the next start plays on the shipped files.
+TEST_F(DesktopTest, AReleaseThatEndsEveryStartIsSetAsideAndAFixedOneInstallsAtTheStartAfter) {
+    Start({.size = WindowSize, .agreed = false});
+    Rehearse("UIAgreementForm/Accept");
+    WaitForMainScreen();
+    Rehearse("UIBattlePrepareForm/battle_btn");
+
+    TempDirectory site;
+    std::mutex mutex;
+    std::vector<std::string> requests;
+    const LoopbackServer releases([&](httplib::Server& routes) {
+        routes.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+            const auto bytes = Files::Read(site / request.path.substr(1));
+            response.status = bytes ? 200 : 404;
+            response.body = bytes.value_or("");
+            const std::lock_guard lock(mutex);
+            requests.push_back(request.path);
+        });
+    });
+    const auto config = home.Write(
+        "config.json",
+        fmt::format(R"({{"resourceMode": "updatable", "CheckVersionUrl": "{0}/{{0}}/version.json"}})", releases.Url()));
+    const auto log = [&] { return Files::Read(home / "orbek.log").value_or(""); };
+    const auto open = [&] {
+        std::filesystem::remove(home / "orbek.log");
+        std::filesystem::remove(home / "analytics.jsonl");
+        const std::lock_guard lock(mutex);
+        requests.clear();
+        OpenWindow({"--config", config.string()});
+    };
+    const auto logged = [&](std::string_view line) {
+        return Eventually([&] { return log().find(line) != std::string::npos; });
+    };
+    const auto requested = [&] {
+        const std::lock_guard lock(mutex);
+        return requests;
+    };
+    constexpr auto Notice = "Assets/GameMain/Configs/Notice.txt";
+    constexpr auto SetAside = "Resource version '1' is set aside";
+
+    // The terms hold the first start before the main screen, where the release ends it as an abort would.
+    PublishAsIs(site, releases.Url(), 1, {{Notice, "first"}});
+    open();
+    ASSERT_TRUE(logged("Resource version '1' takes effect.")) << program->Errors();
+    EXPECT_EQ(program->Stop(SIGABRT), -SIGABRT);
+
+    open();
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIAgreementForm/Accept"}, "Player_Regist_Event"));
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_EQ(TimesIn(program->Errors(), SetAside), 1) << program->Errors();
+    EXPECT_THAT(log(), testing::Not(testing::HasSubstr("takes effect")));
+    EXPECT_THAT(requested(), testing::ElementsAre("/Android/version.json"));
+
+    // It stays aside while the server still has it.
+    open();
+    ASSERT_TRUE(logged("Check resources complete")) << program->Errors();
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr(SetAside)));
+    EXPECT_THAT(log(), testing::Not(testing::HasSubstr("takes effect")));
+    EXPECT_THAT(requested(), testing::ElementsAre("/Android/version.json"));
+
+    const VersionList fixed = PublishAsIs(site, releases.Url(), 2, {{Notice, "second"}});
+    open();
+    ASSERT_TRUE(logged("Resource version '2' takes effect.")) << program->Errors();
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_THAT(requested(), testing::Contains("/Android/" + fixed.resources[0].file.ZipName()));
+
+    // A start that came through and ended cleanly counts for the release, not against it.
+    open();
+    ASSERT_TRUE(logged("Check resources complete")) << program->Errors();
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_THAT(log(), testing::HasSubstr("Resource version '2' takes effect."));
+    EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("set aside")));
 }
 
 } // namespace

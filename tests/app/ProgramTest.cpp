@@ -154,13 +154,21 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
             children.erase(std::ranges::find(children, Json(name), [](const Json& child) { return child["name"]; }));
         });
     };
-    const auto withoutFormOfTheStart = [&](const char* property) {
+    // Without a path, the form is left out.
+    const auto withFormOfTheStart = [&](const char* property, const char* path = nullptr) {
         return edited([=](Json& scene, Json&) {
-            for (Json& child : scene["children"])
-                if (child["name"] == "BuiltinData")
-                    child["components"][0]["properties"].erase(property);
+            for (Json& child : scene["children"]) {
+                if (child["name"] != "BuiltinData")
+                    continue;
+                Json& properties = child["components"][0]["properties"];
+                if (path)
+                    properties[property] = path;
+                else
+                    properties.erase(property);
+            }
         });
     };
+    folder.Write("copy/Assets/GameMain/Scenes/Broken.prefab", "{broken");
     const auto withoutProcedure = [&](const char* name) {
         return edited([=](Json&, Json& entry) {
             Json& procedures = entry["procedures"];
@@ -190,8 +198,14 @@ TEST_F(ProgramTest, ADamagedLauncherSceneIsSaidInOneLineWhateverTheDamage) {
         {"no built-in data", withoutChild("BuiltinData"), "BuiltinDataComponent"},
         {"no item module", withoutChild("Item"), "ItemComponent"},
         {"no data module", withoutChild("Data"), "DataComponent"},
-        {"no terms form", withoutFormOfTheStart("agreementFormTemplate"), "'agreementFormTemplate'"},
-        {"no loading screen", withoutFormOfTheStart("updateResourceFormTemplate"), "'updateResourceFormTemplate'"},
+        {"no terms form", withFormOfTheStart("agreementFormTemplate"), "'agreementFormTemplate'"},
+        {"no loading screen", withFormOfTheStart("updateResourceFormTemplate"), "'updateResourceFormTemplate'"},
+        {"a terms form that is not there",
+         withFormOfTheStart("agreementFormTemplate", "Assets/GameMain/UI/UIForms/UIAgreementFarm.prefab"),
+         "UIAgreementFarm.prefab"},
+        {"a loading screen that can not be read",
+         withFormOfTheStart("updateResourceFormTemplate", "Assets/GameMain/Scenes/Broken.prefab"),
+         "Broken.prefab' line 1, column 2"},
     };
     for (const auto& [damage, scene, named] : cases) {
         folder.Write("copy/Assets/GameMain/Scenes/Launcher.scene", scene);

@@ -11,6 +11,7 @@
 #include "data/profile/Player.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "framework/resources/ResourceManager.h"
 
 namespace Orbek {
 namespace {
@@ -115,6 +116,7 @@ void ProcedureLevel::OnPauseSettleLevel(const PauseSettleLevelEventArgs&) {
 void ProcedureLevel::OnMainFormOpenSuccess(const OpenMainFormSuccessEventArgs&) {
     if (auto* progressForm = UIUpdateResourceForm::Find())
         progressForm->GetNode().Destroy();
+    GameEntry::Resource().StartCameThrough();
 }
 
 void ProcedureLevel::OnLoadBossLevel(const LoadBossLevelEventArgs& e) {

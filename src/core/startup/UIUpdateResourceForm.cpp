@@ -49,6 +49,8 @@ void UIUpdateResourceForm::ShowSaveFailure(const std::string& file, const std::s
 }
 
 void UIUpdateResourceForm::ShowUpdateFailure() {
+    // The shipped files would stop here too, so a player who gives up now has not been kept out by the release.
+    GameEntry::Resource().StartCameThrough();
     if (UIUpdateResourceForm* form = Find()) {
         form->progressPanel->SetActive(false);
         form->updateFailurePanel->SetActive(true);

@@ -56,7 +56,12 @@ std::string AssetSource::ReadBytes(std::string_view path, std::size_t maxBytes) 
 }
 
 nlohmann::json AssetSource::ReadJson(std::string_view path, const JsonLimits& limits) {
-    return ParseJson(ReadBytes(path, limits.maxBytes), limits);
+    const std::string text = ReadBytes(path, limits.maxBytes);
+    try {
+        return ParseJson(text, limits);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("'{0}' {1}", path, error.what()));
+    }
 }
 
 nlohmann::json AssetSource::ReadJson(const JsonLimits& limits) {

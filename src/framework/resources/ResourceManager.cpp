@@ -29,6 +29,12 @@ ResourceUpdater& ResourceManager::Updater() {
     return *updater;
 }
 
+void ResourceManager::StartCameThrough() {
+    if (updater) {
+        updater->StartCameThrough();
+    }
+}
+
 void ResourceManager::ReportUpdates() {
     if (updater) {
         updater->Report();

@@ -53,6 +53,9 @@ public:
 
     /// Throws outside the updatable mode.
     ResourceUpdater& Updater();
+    /// The start has reached the game's first screen, or stopped where it would stop on the shipped files as well: a
+    /// clean exit from now on does not count against the release in effect.
+    void StartCameThrough();
 
     /// Without `onFailure`, a failure is logged as an error.
     template <class T>

@@ -51,15 +51,21 @@ bool Holds(const fs::path& path, const PackedFile& file) {
 } // namespace
 
 ResourceStore::ResourceStore(const fs::path& folder)
-    : filesFolder(folder / "files"), latestFile(folder / "latest.json"),
+    : guard(folder), filesFolder(folder / "files"), latestFile(folder / "latest.json"),
       // A newer program starts from its own shipped files, not from what an older one installed.
       installedFile(folder / fmt::format("installed-{0}.json", ApplicationVersion())), latest(ReadList(latestFile)) {
-    if (auto list = ReadList(installedFile)) {
-        if (auto whole = OverlayFor(*list)) {
-            overlay = std::move(*whole);
-            installed = std::move(*list);
-        } else {
+    if (auto list = ReadList(installedFile); list && !IsSetAside(*list)) {
+        auto whole = OverlayFor(*list);
+        if (!whole) {
             Log::Warning("Resource version '{0}' is damaged; starting from the shipped files.", list->version);
+        } else {
+            try {
+                Guard(*list, *whole);
+                overlay = std::move(*whole);
+                installed = std::move(*list);
+            } catch (const std::exception& error) {
+                Log::Warning("{0}; starting from the shipped files.", error.what());
+            }
         }
     }
     RemoveUnlistedFiles();
@@ -84,10 +90,14 @@ void ResourceStore::Add(const PackedFile& file, std::string_view plainBytes) {
 }
 
 bool ResourceStore::Install(const VersionList& list) {
+    if (IsSetAside(list)) {
+        return false;
+    }
     auto next = OverlayFor(list);
     if (!next) {
         throw FrameworkException("A file of resource version '{0}' has gone missing", list.version);
     }
+    Guard(list, *next);
     if (const std::string text = list.ToText(); Files::Read(installedFile) != text) {
         Write(installedFile, text);
     }
@@ -98,6 +108,18 @@ bool ResourceStore::Install(const VersionList& list) {
     overlay = std::move(*next);
     Assets::ReleaseAll();
     return true;
+}
+
+bool ResourceStore::IsSetAside(const VersionList& list) const {
+    if (!guard.IsSetAside(list)) {
+        return false;
+    }
+    Log::Info("Resource version '{0}' was set aside after a start with it failed, and stays so.", list.version);
+    return true;
+}
+
+void ResourceStore::Guard(const VersionList& list, const Overlay& files) {
+    guard.Try(files.empty() ? std::nullopt : std::optional(list));
 }
 
 bool ResourceStore::IsShipped(const ResourceInfo& resource) {

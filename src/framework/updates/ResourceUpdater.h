@@ -71,6 +71,8 @@ public:
     /// Runs the completion callbacks that are due.
     void Report();
 
+    void StartCameThrough() { store.StartCameThrough(); }
+
 private:
     std::string AddressOf(const PackedFile& file) const;
     void Download(const ResourceInfo& resource, int retryCount);

@@ -15,6 +15,7 @@
 #include "support/BattleTest.h"
 #include "support/ChildProcess.h"
 #include "support/LoopbackServer.h"
+#include "support/ReleaseSite.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
@@ -82,25 +83,8 @@ protected:
         EXPECT_EQ(bake.Finish(), 0) << bake.Errors();
         return Pack(table).file.ZipName();
     }
-    /// A release that lists whatever it is given, as a server that the bake did not fill might.
     VersionList PublishAsIs(int version, const std::map<std::string, std::string>& files) {
-        VersionList list{version, {}};
-        for (const auto& [name, bytes] : files) {
-            const auto [file, zip] = Pack(bytes);
-            site.Write("Android/" + file.ZipName(), zip);
-            list.resources.push_back({name, "", {"0"}, file});
-        }
-        const auto [listFile, listZip] = Pack(list.ToText());
-        site.Write("Android/" + listFile.ZipName(), listZip);
-        const VersionInfo info{.LatestGameVersion = "9.9.9",
-                               .InternalResourceVersion = version,
-                               .UpdatePrefixUri = server.Url("/Android"),
-                               .VersionListLength = listFile.length,
-                               .VersionListHashCode = listFile.hashCode,
-                               .VersionListZipLength = listFile.zipLength,
-                               .VersionListZipHashCode = listFile.zipHashCode};
-        site.Write("Android/version.json", nlohmann::json(info).dump());
-        return list;
+        return Orbek::PublishAsIs(site, server.Url(), version, files);
     }
 
     /// From now on the answer for that file passes through `newFault`.
@@ -125,9 +109,14 @@ protected:
         Until([] { return Procedure() == "ProcedurePreload" || IsShown("UIUpdateResourceForm/update_failure"); });
         return Procedure() == "ProcedurePreload";
     }
+    /// A start through the update and, when it went well, on to the main screen: a start that ends before it counts
+    /// against the release in effect.
     bool Update() {
         Launch({.config = Config(server.Url())});
-        return Finish();
+        if (!Finish())
+            return false;
+        WaitForMainScreen();
+        return true;
     }
 
     static std::string Procedure() { return GameEntry::Procedure().CurrentProcedureName(); }
@@ -372,8 +361,9 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
                                                       {DeploymentFile, R"({"resourceMode": "package"})"},
                                                       {Terms, "<p>Other terms</p>"},
                                                       {Launcher, "{broken"},
-                                                      {LoadingScreen, "{broken"},
-                                                      {TermsForm, "{broken"},
+                                                      // Each the other: a form that would load, and be the wrong one.
+                                                      {LoadingScreen, Shipped(TermsForm)},
+                                                      {TermsForm, Shipped(LoadingScreen)},
                                                       {Notice, "news"}};
     const VersionList release = PublishAsIs(1, files);
     const GameSetup setup{.config = R"({"resourceMode": "updatable"})", .assetRoot = shipped.Path(), .agreed = false};
@@ -383,6 +373,10 @@ TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramI
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(BuildInfoFile), HasSubstr(DeploymentFile), HasSubstr(Terms),
                                           HasSubstr(Launcher), HasSubstr(TermsForm), HasSubstr(LoadingScreen)));
     EXPECT_EQ(AssetBytes(Notice), "news");
+    ASSERT_TRUE(game->WaitUntil([] { return IsShown("UIAgreementForm/Accept"); }));
+    Wait(0.5);
+    Tap("UIAgreementForm/Accept");
+    WaitForMainScreen();
 
     const auto expectTheShippedStart = [&] {
         TakeRequests();
@@ -460,7 +454,9 @@ TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne)
     }
 }
 
-TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnlyTheRest) {
+// The kill counts against the release in effect, as a crash would, and nothing of the next one is in effect before
+// all of it is there.
+TEST_F(UpdateTest, AKillInTheMiddleSetsTheOldReleaseAsideAndTheNextStartFetchesOnlyTheRest) {
     Publish(1, 55);
     ASSERT_TRUE(Update());
     game.reset();
@@ -478,10 +474,73 @@ TEST_F(UpdateTest, AKillInTheMiddleLeavesTheOldReleaseAndTheNextStartFetchesOnly
 
     Launch({.config = Config(server.Url())});
     game->Tick();
-    EXPECT_TRUE(IsInEffect(1, 55));
+    EXPECT_EQ(AssetBytes(UnitTable), Shipped(UnitTable));
+    EXPECT_EQ(AssetBytes(Dictionary), Shipped(Dictionary));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("is set aside: the last start with it ended before")));
     ASSERT_TRUE(Finish());
     EXPECT_TRUE(IsInEffect(2, 66));
     EXPECT_THAT(TakeRequests(), ElementsAre("/Android/version.json", "/Android/" + table));
+}
+
+// Only a start that came as far as it could and then ended cleanly counts for its release. Where the update failed,
+// the shipped files would have stopped too, so giving up there says nothing against the release.
+TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTheReleaseAside) {
+    const auto killedOnTheMainScreen = [&] {
+        game.reset();
+        ChildProcess child(
+            {ChildProcess::Built("orbek-playtest"), "--data-dir", folder.Path(), "--config", folder / "config.json"});
+        const auto isOnTheMainScreen = [&] {
+            std::istringstream lines(child.Output());
+            bool shown = false;
+            for (std::string line; std::getline(lines, line);)
+                if (const auto answer = nlohmann::json::parse(line, nullptr, false); answer.contains("forms"))
+                    shown = std::ranges::count(answer["forms"].get<std::vector<int>>(),
+                                               static_cast<int>(EnumUIForm::UIMainForm)) > 0;
+            return shown;
+        };
+        ASSERT_TRUE(Eventually([&] { return child.Send("wait 1\nstate\n") && isOnTheMainScreen(); })) << child.Errors();
+        EXPECT_EQ(child.Stop(SIGKILL), -SIGKILL);
+    };
+    const struct {
+        const char* end;
+        std::function<void()> start;
+        /// What the next start says; nothing when the release stays.
+        const char* said;
+    } endings[] = {
+        {"a clean exit on the main screen", [&] { ASSERT_TRUE(Update()); }, nullptr},
+        {"a clean exit at a failed update",
+         [&] {
+             Launch({.config = Config("http://127.0.0.1:1")});
+             EXPECT_FALSE(Finish());
+         },
+         nullptr},
+        {"a clean exit before the main screen",
+         [&] {
+             Launch({.config = Config(server.Url())});
+             ASSERT_TRUE(Finish());
+         },
+         "ended before the first screen"},
+        {"a kill on the main screen", killedOnTheMainScreen, "ended in a crash"},
+    };
+    int version = 0;
+    for (const auto& [end, start, said] : endings) {
+        SCOPED_TRACE(end);
+        PublishAsIs(++version, {{Notice, std::to_string(version)}});
+        ASSERT_TRUE(Update());
+        start();
+        log.warnings.clear();
+        Launch({.config = Config(server.Url())});
+        game->Tick();
+        EXPECT_EQ(Assets::Newer(Notice).has_value(), !said);
+        if (said)
+            EXPECT_THAT(log.warnings, ElementsAre(AllOf(HasSubstr(fmt::format("version '{0}' is set aside", version)),
+                                                        HasSubstr(said))));
+        else
+            EXPECT_THAT(log.warnings, testing::IsEmpty());
+        ASSERT_TRUE(Finish());
+        EXPECT_EQ(Assets::Newer(Notice).has_value(), !said) << "installed again";
+        WaitForMainScreen();
+    }
 }
 
 TEST_F(UpdateTest, ADownloadThatFailsTwiceIsRetriedWithoutAlarmAndADamagedOneIsFetchedAgain) {
@@ -560,6 +619,7 @@ TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
         Launch({.config = Config(server.Url()), .chinese = chinese});
         ASSERT_TRUE(Finish());
         EXPECT_EQ(AssetBytes(Notice), chinese ? "chinese" : "plain");
+        WaitForMainScreen();
     }
 }
 
@@ -916,6 +976,7 @@ TEST_F(UpdateTest, WhatTheShippedFilesLackTooIsLeftOutAndTheStartGoesOn) {
     const GameSetup setup{.config = Config(server.Url()), .assetRoot = shipped.Path()};
     Launch(setup);
     ASSERT_TRUE(Finish());
+    WaitForMainScreen();
     game.reset();
     for (std::vector<std::string>* lines : {&log.lines, &log.warnings, &log.errors})
         lines->clear();
