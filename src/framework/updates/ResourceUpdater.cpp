@@ -48,14 +48,17 @@ CheckVersionListResult ResourceUpdater::CheckVersionList(int internalResourceVer
 void ResourceUpdater::UpdateVersionList(const PackedFile& list, const UpdateVersionListCallbacks& callbacks) {
     const std::string address = AddressOf(list);
     const HttpRequest request{.url = address, .totalSeconds = VersionListSeconds, .maxBytes = DownloadLimit(list)};
-    downloads.AddDownload(request, [=, this](const HttpResponse& response) {
-        try {
-            store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
-        } catch (const std::exception& error) {
-            return callbacks.onFailure(address, error.what());
-        }
-        callbacks.onSuccess(address);
-    });
+    downloads.AddDownload(
+        request,
+        [=, this](const HttpResponse& response) {
+            try {
+                store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
+            } catch (const std::exception& error) {
+                return callbacks.onFailure(address, error.what());
+            }
+            callbacks.onSuccess(address);
+        },
+        this);
 }
 
 void ResourceUpdater::CheckResources(std::function<void()> onComplete) {
@@ -119,8 +122,9 @@ void ResourceUpdater::Download(const ResourceInfo& resource, int retryCount) {
                         .minBytesPerSecond = MinBytesPerSecond,
                         .maxBytes = DownloadLimit(resource.file),
                         .onProgress = onProgress};
-    downloads.AddDownload(std::move(request),
-                          [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); });
+    downloads.AddDownload(
+        std::move(request), [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); },
+        this);
 }
 
 void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response) {
@@ -160,7 +164,7 @@ void ResourceUpdater::WatchSpeed() {
 }
 
 void ResourceUpdater::GiveUp() {
-    downloads.CancelAll();
+    downloads.Cancel(this);
     for (const auto& [name, download] : std::exchange(openDownloads, {})) {
         events.Fire<ResourceUpdateFailureEventArgs>(this, name, AddressOf(download.resource.file), download.retryCount,
                                                     download.retryCount, "The server is too slow");

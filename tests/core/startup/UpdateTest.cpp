@@ -337,8 +337,14 @@ TEST_P(SlowServerTest, IsGivenUpInTime) {
     const SlowServer& slow = GetParam();
     const Lines warnings = (this->*slow.slowDown)();
     Launch({.config = Config(server.Url())});
+    ASSERT_TRUE(Until([&] { return Procedure() == slow.procedure; }));
+    // Another part's download, behind those of the start.
+    bool answered = false;
+    GameEntry::Download().AddDownload(
+        {.url = server.Url("/news")}, [&](const HttpResponse&) { answered = true; }, &answered);
     EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
     EXPECT_EQ(Procedure(), slow.procedure);
+    EXPECT_TRUE(Until([&] { return answered; })) << "giving up called off a download of another part";
     EXPECT_THAT(log.warnings, warnings);
     EXPECT_THAT(std::exchange(log.errors, {}), slow.errors);
 }
