@@ -1,5 +1,6 @@
 #include "framework/updates/ResourceUpdater.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "framework/FrameworkException.h"
@@ -8,8 +9,13 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/updates/ResourceUpdateEvents.h"
 
+#include <ranges>
+
 namespace Orbek {
 namespace {
+
+/// How many of the files given up a log line names.
+constexpr std::size_t NamedGivenUpFiles = 3;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -133,9 +139,10 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
         readyNames.insert(resource.name);
         events.Fire<ResourceUpdateSuccessEventArgs>(this, resource.name, resource.file.zipLength);
     } catch (const std::exception& error) {
+        const bool final = retryCount >= TotalRetryCount;
         events.Fire<ResourceUpdateFailureEventArgs>(this, resource.name, AddressOf(resource.file), retryCount,
-                                                    TotalRetryCount, error.what());
-        if (retryCount < TotalRetryCount) {
+                                                    TotalRetryCount, error.what(), final);
+        if (!final) {
             return Download(resource, retryCount + 1);
         }
         anyDownloadFailed = true;
@@ -165,10 +172,16 @@ void ResourceUpdater::WatchSpeed() {
 
 void ResourceUpdater::GiveUp() {
     downloads.Cancel(this);
-    for (const auto& [name, download] : std::exchange(openDownloads, {})) {
-        events.Fire<ResourceUpdateFailureEventArgs>(this, name, AddressOf(download.resource.file), download.retryCount,
-                                                    download.retryCount, "The server is too slow");
+    const auto givenUp = std::exchange(openDownloads, {});
+    std::string names;
+    for (const auto& [name, download] : givenUp | std::views::take(NamedGivenUpFiles)) {
+        names += fmt::format("{0}'{1}'", names.empty() ? "" : ", ", Excerpt(name));
     }
+    if (givenUp.size() > NamedGivenUpFiles) {
+        names += fmt::format(" and {0} more", givenUp.size() - NamedGivenUpFiles);
+    }
+    Log::Error("The server is too slow: the update gives up {0} {1}, {2}.", givenUp.size(),
+               givenUp.size() == 1 ? "file" : "files", names);
     anyDownloadFailed = true;
     FinishUpdate();
 }

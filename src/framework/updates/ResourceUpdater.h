@@ -76,7 +76,7 @@ private:
     void Download(const ResourceInfo& resource, int retryCount);
     void OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response);
     void WatchSpeed();
-    /// Ends every download of the group as failed, with no try to follow.
+    /// Ends every download of the group as failed, with no try to follow, and says so in one line.
     void GiveUp();
     void FinishUpdate();
     /// What can take effect now.

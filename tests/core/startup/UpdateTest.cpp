@@ -251,10 +251,13 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
         const std::string table = Publish(next, static_cast<float>(1000 + next));
         Break(failure.file.empty() ? table : failure.file, failure.fault);
         log.lines.clear();
+        log.warnings.clear();
         EXPECT_FALSE(Update());
         Wait(1);
         EXPECT_EQ(Procedure(), failure.procedure);
-        EXPECT_TRUE(log.Contains(failure.line));
+        std::vector<std::string> alarms = log.warnings;
+        alarms.insert(alarms.end(), log.errors.begin(), log.errors.end());
+        EXPECT_THAT(alarms, Contains(HasSubstr(failure.line)));
         EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
 
         log.errors.clear();
@@ -326,8 +329,9 @@ const SlowServer SlowServers[] = {
     {"Version", &SlowServerTest::SlowVersion, "ProcedureCheckVersion", 60, testing::IsEmpty()},
     {"List", &SlowServerTest::SlowList, "ProcedureUpdateVersion", 60, testing::IsEmpty()},
     {"Resources", &SlowServerTest::SlowResources, "ProcedureUpdateResources", 75,
-     AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
-           Contains("Update resources complete with errors."))},
+     ElementsAre("The server is too slow: the update gives up 6 files, 'Assets/GameMain/Configs/Notice1.txt', "
+                 "'Assets/GameMain/Configs/Notice2.txt', 'Assets/GameMain/Configs/Notice3.txt' and 3 more.",
+                 "Update resources complete with errors.")},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SlowServerTest, testing::ValuesIn(SlowServers),
@@ -514,8 +518,8 @@ TEST_F(UpdateTest, ProgressForgetsARetriedDownloadAndRestartsOneThatStartsTwice)
         game->Tick();
         return Progress();
     };
-    progressAfter(ResourceUpdateFailureEventArgs::Create(UnitTable, "", 0, 3, ""));
-    EXPECT_EQ(progressAfter(ResourceUpdateFailureEventArgs::Create(Dictionary, "", 0, 3, "")), 0);
+    progressAfter(ResourceUpdateFailureEventArgs::Create(UnitTable, "", 0, 3, "", false));
+    EXPECT_EQ(progressAfter(ResourceUpdateFailureEventArgs::Create(Dictionary, "", 0, 3, "", false)), 0);
     progressAfter(ResourceUpdateStartEventArgs::Create("a", 200));
     EXPECT_EQ(progressAfter(ResourceUpdateChangedEventArgs::Create("a", 50)), 0.25f);
     EXPECT_EQ(progressAfter(ResourceUpdateStartEventArgs::Create("a", 200)), 0);
