@@ -16,7 +16,7 @@ void DownloadManager::AddDownload(HttpRequest request, Http::Callback done, cons
 
 void DownloadManager::Cancel(const void* owner) {
     std::erase_if(waiting, [&](const Task& task) { return task.owner == owner; });
-    // Its lifetime ends with it, and the web request is abandoned.
+    // Removing a running download ends its lifetime, which abandons its web request.
     running.remove_if([&](const Running& download) { return download.owner == owner; });
     StartWaiting();
 }

@@ -17,8 +17,6 @@ namespace {
 /// How many of the files given up a log line names.
 constexpr std::size_t NamedGivenUpFiles = 3;
 
-using SteadyClock = std::chrono::steady_clock;
-
 bool BelongsTo(const ResourceInfo& resource, std::string_view groupName) {
     return std::ranges::count(resource.groups, groupName) > 0;
 }
@@ -105,7 +103,8 @@ void ResourceUpdater::UpdateResources(std::string_view groupName, std::function<
     onUpdateComplete = std::move(onComplete);
     anyDownloadFailed = false;
     receivedBytes = 0;
-    samples = {{SteadyClock::now(), 0}};
+    finishedFiles = 0;
+    samples = {{Clock::Uptime(), 0, 0}};
     for (const ResourceInfo& resource : wanted.resources) {
         if (BelongsTo(resource, groupName) && !readyNames.contains(resource.name)) {
             Download(resource, 0);
@@ -137,6 +136,7 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
     try {
         store.Add(resource.file, PlainBytesOf(resource.file, response));
         readyNames.insert(resource.name);
+        ++finishedFiles;
         events.Fire<ResourceUpdateSuccessEventArgs>(this, resource.name, resource.file.zipLength);
     } catch (const std::exception& error) {
         const bool final = retryCount >= TotalRetryCount;
@@ -154,18 +154,20 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
 }
 
 void ResourceUpdater::WatchSpeed() {
-    const auto now = SteadyClock::now();
+    const TimeSpan now = Clock::Uptime();
     if (openDownloads.empty() || now - samples.back().at < std::chrono::seconds(1)) {
         return;
     }
-    samples.push_back({now, receivedBytes});
+    samples.push_back({now, receivedBytes, finishedFiles});
     constexpr auto window = std::chrono::seconds(GroupSlowSeconds);
     while (samples.size() > 1 && now - samples[1].at >= window) {
         samples.pop_front();
     }
     const Sample& windowStart = samples.front();
-    if (now - windowStart.at >= window &&
-        receivedBytes - windowStart.receivedBytes < std::int64_t{MinBytesPerSecond} * GroupSlowSeconds) {
+    const bool tooLittle =
+        finishedFiles == windowStart.finishedFiles &&
+        receivedBytes - windowStart.receivedBytes < std::int64_t{MinBytesPerSecond} * GroupSlowSeconds;
+    if (now - windowStart.at >= window && tooLittle) {
         GiveUp();
     }
 }
