@@ -83,11 +83,10 @@ void ProcedureUpdateResources::OnResourceUpdateSuccess(const ResourceUpdateSucce
 }
 
 void ProcedureUpdateResources::OnResourceUpdateFailure(const ResourceUpdateFailureEventArgs& e) {
-    const bool isFinal = e.RetryCount >= e.TotalRetryCount;
-    Log::Write(isFinal ? LogLevel::Error : LogLevel::Info,
+    Log::Write(e.Final ? LogLevel::Error : LogLevel::Info,
                fmt::format("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
                            Excerpt(e.Name), Excerpt(e.DownloadUri, LongExcerptBytes), e.ErrorMessage, e.RetryCount));
-    if (!isFinal && StartedDownload(e.Name)) {
+    if (!e.Final && StartedDownload(e.Name)) {
         std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& download) { return download.Name == e.Name; });
         RefreshProgress();
     }

@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sstream>
 
@@ -41,9 +42,18 @@ std::chrono::seconds Clock::UtcOffset() {
     return std::chrono::seconds(local.tm_gmtoff);
 }
 
+TimeSpan Clock::Uptime() {
+    const Clock& clock = Get();
+    if (clock.virtualNow)
+        return clock.virtualUptime;
+    return std::chrono::duration_cast<TimeSpan>(std::chrono::steady_clock::now() - clock.realStart);
+}
+
 void Clock::Advance(TimeSpan span) {
-    if (virtualNow)
-        *virtualNow += span;
+    if (!virtualNow)
+        return;
+    *virtualNow += span;
+    virtualUptime += std::max(span, TimeSpan::zero());
 }
 
 std::string FormatDateTime(DateTime time) {

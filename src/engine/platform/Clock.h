@@ -24,12 +24,17 @@ public:
     static UtcTime UtcNow();
     /// Local time minus UTC.
     static std::chrono::seconds UtcOffset();
+    /// For measuring spans: how long the clock has run, which a change of the calendar does not touch. A virtual clock
+    /// counts only its moves forward.
+    static TimeSpan Uptime();
 
     /// Moves a virtual clock, in either direction; the real one cannot be moved.
     void Advance(TimeSpan span);
 
 private:
     std::optional<DateTime> virtualNow;
+    TimeSpan virtualUptime{};
+    std::chrono::steady_clock::time_point realStart = std::chrono::steady_clock::now();
 };
 
 inline std::chrono::year_month_day DateOf(DateTime time) {

@@ -1,32 +1,36 @@
 #include "framework/resources/DownloadManager.h"
 
+#include <algorithm>
+
 namespace Orbek {
 namespace {
 
-constexpr int MaxWorkingCount = 4;
+constexpr std::size_t MaxWorkingCount = 4;
 
 } // namespace
 
-void DownloadManager::AddDownload(HttpRequest request, Http::Callback done) {
-    waiting.push_back({std::move(request), std::move(done)});
+void DownloadManager::AddDownload(HttpRequest request, Http::Callback done, const void* owner) {
+    waiting.push_back({std::move(request), std::move(done), owner});
     StartWaiting();
 }
 
-void DownloadManager::CancelAll() {
-    waiting.clear();
-    running.End();
-    workingCount = 0;
+void DownloadManager::Cancel(const void* owner) {
+    std::erase_if(waiting, [&](const Task& task) { return task.owner == owner; });
+    // Removing a running download ends its lifetime, which abandons its web request.
+    running.remove_if([&](const Running& download) { return download.owner == owner; });
+    StartWaiting();
 }
 
 void DownloadManager::StartWaiting() {
-    for (; workingCount < MaxWorkingCount && !waiting.empty(); waiting.pop_front()) {
+    for (; running.size() < MaxWorkingCount && !waiting.empty(); waiting.pop_front()) {
         Task& task = waiting.front();
-        ++workingCount;
-        Http::Send(running.Get(), std::move(task.request), [this, done = std::move(task.done)](HttpResponse response) {
-            --workingCount;
-            StartWaiting();
-            done(std::move(response));
-        });
+        const auto slot = running.emplace(running.end(), task.owner);
+        Http::Send(slot->lifetime.Get(), std::move(task.request),
+                   [this, slot, done = std::move(task.done)](HttpResponse response) {
+                       running.erase(slot);
+                       StartWaiting();
+                       done(std::move(response));
+                   });
     }
 }
 

@@ -23,13 +23,15 @@ struct ResourceUpdateSuccessEventArgs : GameEvent<ResourceUpdateSuccessEventArgs
     int ZipLength;
 };
 
-/// Another attempt follows until `RetryCount` has reached `TotalRetryCount`.
+/// One try of a download failed. Another follows until `RetryCount` has reached `TotalRetryCount`.
 struct ResourceUpdateFailureEventArgs : GameEvent<ResourceUpdateFailureEventArgs> {
     std::string Name;
     std::string DownloadUri;
     int RetryCount;
     int TotalRetryCount;
     std::string ErrorMessage;
+    /// No other try follows: the resource is not updated.
+    bool Final;
 };
 
 } // namespace Orbek

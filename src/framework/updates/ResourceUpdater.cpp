@@ -1,5 +1,6 @@
 #include "framework/updates/ResourceUpdater.h"
 
+#include "engine/base/Excerpt.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "framework/FrameworkException.h"
@@ -8,10 +9,13 @@
 #include "framework/resources/ResourceManager.h"
 #include "framework/updates/ResourceUpdateEvents.h"
 
+#include <ranges>
+
 namespace Orbek {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
+/// How many of the files given up a log line names.
+constexpr std::size_t NamedGivenUpFiles = 3;
 
 bool BelongsTo(const ResourceInfo& resource, std::string_view groupName) {
     return std::ranges::count(resource.groups, groupName) > 0;
@@ -48,14 +52,17 @@ CheckVersionListResult ResourceUpdater::CheckVersionList(int internalResourceVer
 void ResourceUpdater::UpdateVersionList(const PackedFile& list, const UpdateVersionListCallbacks& callbacks) {
     const std::string address = AddressOf(list);
     const HttpRequest request{.url = address, .totalSeconds = VersionListSeconds, .maxBytes = DownloadLimit(list)};
-    downloads.AddDownload(request, [=, this](const HttpResponse& response) {
-        try {
-            store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
-        } catch (const std::exception& error) {
-            return callbacks.onFailure(address, error.what());
-        }
-        callbacks.onSuccess(address);
-    });
+    downloads.AddDownload(
+        request,
+        [=, this](const HttpResponse& response) {
+            try {
+                store.SetLatest(VersionList::Parse(PlainBytesOf(list, response)));
+            } catch (const std::exception& error) {
+                return callbacks.onFailure(address, error.what());
+            }
+            callbacks.onSuccess(address);
+        },
+        this);
 }
 
 void ResourceUpdater::CheckResources(std::function<void()> onComplete) {
@@ -96,7 +103,8 @@ void ResourceUpdater::UpdateResources(std::string_view groupName, std::function<
     onUpdateComplete = std::move(onComplete);
     anyDownloadFailed = false;
     receivedBytes = 0;
-    samples = {{SteadyClock::now(), 0}};
+    finishedFiles = 0;
+    samples = {{Clock::Uptime(), 0, 0}};
     for (const ResourceInfo& resource : wanted.resources) {
         if (BelongsTo(resource, groupName) && !readyNames.contains(resource.name)) {
             Download(resource, 0);
@@ -119,19 +127,22 @@ void ResourceUpdater::Download(const ResourceInfo& resource, int retryCount) {
                         .minBytesPerSecond = MinBytesPerSecond,
                         .maxBytes = DownloadLimit(resource.file),
                         .onProgress = onProgress};
-    downloads.AddDownload(std::move(request),
-                          [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); });
+    downloads.AddDownload(
+        std::move(request), [=, this](const HttpResponse& response) { OnDownloaded(resource, retryCount, response); },
+        this);
 }
 
 void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response) {
     try {
         store.Add(resource.file, PlainBytesOf(resource.file, response));
         readyNames.insert(resource.name);
+        ++finishedFiles;
         events.Fire<ResourceUpdateSuccessEventArgs>(this, resource.name, resource.file.zipLength);
     } catch (const std::exception& error) {
+        const bool final = retryCount >= TotalRetryCount;
         events.Fire<ResourceUpdateFailureEventArgs>(this, resource.name, AddressOf(resource.file), retryCount,
-                                                    TotalRetryCount, error.what());
-        if (retryCount < TotalRetryCount) {
+                                                    TotalRetryCount, error.what(), final);
+        if (!final) {
             return Download(resource, retryCount + 1);
         }
         anyDownloadFailed = true;
@@ -143,28 +154,36 @@ void ResourceUpdater::OnDownloaded(const ResourceInfo& resource, int retryCount,
 }
 
 void ResourceUpdater::WatchSpeed() {
-    const auto now = SteadyClock::now();
+    const TimeSpan now = Clock::Uptime();
     if (openDownloads.empty() || now - samples.back().at < std::chrono::seconds(1)) {
         return;
     }
-    samples.push_back({now, receivedBytes});
+    samples.push_back({now, receivedBytes, finishedFiles});
     constexpr auto window = std::chrono::seconds(GroupSlowSeconds);
     while (samples.size() > 1 && now - samples[1].at >= window) {
         samples.pop_front();
     }
     const Sample& windowStart = samples.front();
-    if (now - windowStart.at >= window &&
-        receivedBytes - windowStart.receivedBytes < std::int64_t{MinBytesPerSecond} * GroupSlowSeconds) {
+    const bool tooLittle =
+        finishedFiles == windowStart.finishedFiles &&
+        receivedBytes - windowStart.receivedBytes < std::int64_t{MinBytesPerSecond} * GroupSlowSeconds;
+    if (now - windowStart.at >= window && tooLittle) {
         GiveUp();
     }
 }
 
 void ResourceUpdater::GiveUp() {
-    downloads.CancelAll();
-    for (const auto& [name, download] : std::exchange(openDownloads, {})) {
-        events.Fire<ResourceUpdateFailureEventArgs>(this, name, AddressOf(download.resource.file), download.retryCount,
-                                                    download.retryCount, "The server is too slow");
+    downloads.Cancel(this);
+    const auto givenUp = std::exchange(openDownloads, {});
+    std::string names;
+    for (const auto& [name, download] : givenUp | std::views::take(NamedGivenUpFiles)) {
+        names += fmt::format("{0}'{1}'", names.empty() ? "" : ", ", Excerpt(name));
     }
+    if (givenUp.size() > NamedGivenUpFiles) {
+        names += fmt::format(" and {0} more", givenUp.size() - NamedGivenUpFiles);
+    }
+    Log::Error("The server is too slow: the update gives up {0} {1}, {2}.", givenUp.size(),
+               givenUp.size() == 1 ? "file" : "files", names);
     anyDownloadFailed = true;
     FinishUpdate();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/Signal.h"
+#include "engine/platform/Clock.h"
 #include "framework/updates/ResourceStore.h"
 
-#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -45,9 +45,10 @@ public:
     /// A resource download that stays below this speed for `SlowSeconds` is given up like one that stops.
     static constexpr int MinBytesPerSecond = 1024;
     static constexpr int SlowSeconds = 30;
-    /// A group update whose downloads together have received less than `MinBytesPerSecond` on average over this long
-    /// is given up, tries left or not: otherwise a slow server would hold the start for every try of every file. A big
-    /// update over a good connection is never cut short.
+    /// A group update that, over this long, finishes no file and receives less than `MinBytesPerSecond` on average is
+    /// given up, tries left or not: otherwise a slow server would hold the start for every try of every file. It is
+    /// timed on the engine's clock. An update that keeps finishing files, however small, or keeps receiving bytes is
+    /// never cut short.
     static constexpr int GroupSlowSeconds = 60;
 
     /// Emitted when other files have taken effect, for those who loaded something before.
@@ -78,7 +79,7 @@ private:
     void Download(const ResourceInfo& resource, int retryCount);
     void OnDownloaded(const ResourceInfo& resource, int retryCount, const HttpResponse& response);
     void WatchSpeed();
-    /// Ends every download of the group as failed, with no try to follow.
+    /// Ends every download of the group as failed, with no try to follow, and says so in one line.
     void GiveUp();
     void FinishUpdate();
     /// What can take effect now.
@@ -104,9 +105,11 @@ private:
     bool anyDownloadFailed = false;
     /// The compressed bytes that the group's downloads have received, every try counted.
     std::int64_t receivedBytes = 0;
+    int finishedFiles = 0;
     struct Sample {
-        std::chrono::steady_clock::time_point at;
+        TimeSpan at;
         std::int64_t receivedBytes;
+        int finishedFiles;
     };
     /// One a second while the group is being updated, reaching back `GroupSlowSeconds`.
     std::deque<Sample> samples;

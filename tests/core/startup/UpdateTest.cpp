@@ -11,9 +11,11 @@
 #include "framework/releases/VersionInfo.h"
 #include "framework/releases/VersionList.h"
 #include "framework/updates/ResourceUpdateEvents.h"
+#include "framework/updates/ResourceUpdater.h"
 #include "support/AssetBytes.h"
 #include "support/BattleTest.h"
 #include "support/ChildProcess.h"
+#include "support/EventRecorder.h"
 #include "support/LoopbackServer.h"
 #include "support/ReleaseSite.h"
 
@@ -23,6 +25,7 @@
 
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -104,6 +107,19 @@ protected:
     bool Until(const std::function<bool()>& done, int seconds = 30) {
         return TickUntil([&] { game->Tick(); }, done, seconds);
     }
+    /// Ticks no faster than the game in a window does, so that its clock keeps pace with a server's real seconds.
+    bool UntilAtRealPace(const std::function<bool()>& done, int seconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> tick(Time::TickSeconds);
+        std::int64_t ticks = 0;
+        return TickUntil(
+            [&] {
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration_cast<std::chrono::microseconds>(tick * static_cast<double>(ticks++)));
+                game->Tick();
+            },
+            done, seconds);
+    }
     /// Runs until the update is over, and says whether it went well.
     bool Finish() {
         Until([] { return Procedure() == "ProcedurePreload" || IsShown("UIUpdateResourceForm/update_failure"); });
@@ -168,6 +184,13 @@ protected:
             opened.wait();
             return true;
         });
+    }
+    /// For `Break(".z", ...)`: the version list, the first of those files, is sent as it is.
+    static Fault AfterTheList(Fault fault) {
+        return [listSent = std::make_shared<std::atomic<bool>>(), fault](httplib::Response& response) {
+            if (listSent->exchange(true))
+                fault(response);
+        };
     }
 
     TempDirectory baked;
@@ -241,10 +264,13 @@ TEST_F(UpdateTest, EveryFailureIsLoggedAndShownLeavesTheInstalledReleaseWholeAnd
         const std::string table = Publish(next, static_cast<float>(1000 + next));
         Break(failure.file.empty() ? table : failure.file, failure.fault);
         log.lines.clear();
+        log.warnings.clear();
         EXPECT_FALSE(Update());
         Wait(1);
         EXPECT_EQ(Procedure(), failure.procedure);
-        EXPECT_TRUE(log.Contains(failure.line));
+        std::vector<std::string> alarms = log.warnings;
+        alarms.insert(alarms.end(), log.errors.begin(), log.errors.end());
+        EXPECT_THAT(alarms, Contains(HasSubstr(failure.line)));
         EXPECT_TRUE(IsInEffect(installed, static_cast<float>(1000 + installed)));
 
         log.errors.clear();
@@ -304,10 +330,7 @@ public:
             files.emplace(fmt::format("Assets/GameMain/Configs/Notice{}.txt", file), news);
         }
         PublishAsIs(1, files);
-        Break(".z", [listSent = std::make_shared<std::atomic<bool>>()](httplib::Response& response) {
-            if (listSent->exchange(true))
-                Trickle(response);
-        });
+        Break(".z", AfterTheList(Trickle));
         return testing::IsEmpty();
     }
 };
@@ -315,9 +338,10 @@ public:
 const SlowServer SlowServers[] = {
     {"Version", &SlowServerTest::SlowVersion, "ProcedureCheckVersion", 60, testing::IsEmpty()},
     {"List", &SlowServerTest::SlowList, "ProcedureUpdateVersion", 60, testing::IsEmpty()},
-    {"Resources", &SlowServerTest::SlowResources, "ProcedureUpdateResources", 75,
-     AllOf(Contains(HasSubstr("with error message 'The server is too slow'")).Times(6),
-           Contains("Update resources complete with errors."))},
+    {"Resources", &SlowServerTest::SlowResources, "ProcedureUpdateResources", 20,
+     ElementsAre("The server is too slow: the update gives up 6 files, 'Assets/GameMain/Configs/Notice1.txt', "
+                 "'Assets/GameMain/Configs/Notice2.txt', 'Assets/GameMain/Configs/Notice3.txt' and 3 more.",
+                 "Update resources complete with errors.")},
 };
 
 INSTANTIATE_TEST_SUITE_P(, SlowServerTest, testing::ValuesIn(SlowServers),
@@ -327,8 +351,21 @@ TEST_P(SlowServerTest, IsGivenUpInTime) {
     const SlowServer& slow = GetParam();
     const Lines warnings = (this->*slow.slowDown)();
     Launch({.config = Config(server.Url())});
-    EXPECT_TRUE(Until([] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
+    ASSERT_TRUE(Until([&] { return Procedure() == slow.procedure; }));
+    // Another part's download, behind those of the start.
+    bool answered = false;
+    GameEntry::Download().AddDownload(
+        {.url = server.Url("/news")}, [&](const HttpResponse&) { answered = true; }, &answered);
+    // The game watches a group update on its own clock, which this moves a second a tick. A single web request is
+    // limited in real seconds.
+    const auto tickAndWait = [&] {
+        Clock::Get().Advance(std::chrono::seconds(1));
+        game->Tick();
+    };
+    EXPECT_TRUE(TickUntil(
+        tickAndWait, [] { return IsShown("UIUpdateResourceForm/update_failure"); }, slow.seconds));
     EXPECT_EQ(Procedure(), slow.procedure);
+    EXPECT_TRUE(Until([&] { return answered; })) << "giving up called off a download of another part";
     EXPECT_THAT(log.warnings, warnings);
     EXPECT_THAT(std::exchange(log.errors, {}), slow.errors);
 }
@@ -344,9 +381,127 @@ TEST_F(UpdateTest, AResourceThatTricklesInIsGivenUpAndFetchedAgain) {
             Trickle(response);
     });
     Launch({.config = Config(server.Url())});
-    ASSERT_TRUE(Until([] { return Procedure() == "ProcedurePreload"; }, 60));
+    ASSERT_TRUE(UntilAtRealPace([] { return Procedure() == "ProcedurePreload"; }, 60));
     EXPECT_TRUE(log.Contains("with error message 'Timeout was reached', retry count '0'."));
     EXPECT_EQ(AssetBytes(Notice), news);
+}
+
+/// Lets the bodies of answers through a piece at a time, as the test allows, and all of them once it goes.
+class Valve {
+public:
+    Valve() = default;
+    Valve(const Valve&) = delete;
+    Valve& operator=(const Valve&) = delete;
+    ~Valve() {
+        const std::lock_guard lock(state->mutex);
+        state->open = true;
+        state->changed.notify_all();
+    }
+
+    /// A fault that sends a body in pieces of at most that many bytes, each when allowed.
+    std::function<void(httplib::Response&)> Meter(std::size_t pieceBytes) const {
+        return [shared = state, pieceBytes](httplib::Response& response) {
+            const std::string body = std::exchange(response.body, {});
+            response.set_content_provider(
+                body.size(), "application/zlib", [=](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    const std::size_t piece = std::min(pieceBytes, body.size() - offset);
+                    std::unique_lock lock(shared->mutex);
+                    shared->changed.wait(lock, [&] { return shared->open || shared->allowed > 0; });
+                    shared->allowed = std::max(0, shared->allowed - 1);
+                    ++shared->sending;
+                    lock.unlock();
+                    const bool written = sink.write(&body[offset], piece);
+                    lock.lock();
+                    --shared->sending;
+                    shared->sent += static_cast<std::int64_t>(piece);
+                    return written;
+                });
+        };
+    }
+    void AllowAPiece() const {
+        const std::lock_guard lock(state->mutex);
+        ++state->allowed;
+        state->changed.notify_all();
+    }
+    /// Whether all that was allowed has been sent, and the game has received that much.
+    bool IsDrained(std::int64_t received) const {
+        const std::lock_guard lock(state->mutex);
+        return state->allowed == 0 && state->sending == 0 && received >= state->sent;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int allowed = 0;
+        int sending = 0;
+        std::int64_t sent = 0;
+        bool open = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+// The game's clock moves on a piece at a time; how long the network takes in real time does not count.
+TEST_F(UpdateTest, AnUpdateIsGivenUpOnlyForAMinuteThatFinishesNoFileAndGetsUnderAKilobyteASecond) {
+    std::minstd_rand noise;
+    std::string big(400'000, ' ');
+    std::ranges::generate(big, [&] { return static_cast<char>(noise()); });
+    std::map<std::string, std::string> tiny;
+    for (int file = 1; file <= 40; ++file)
+        tiny.emplace(fmt::format("Assets/GameMain/Configs/Notice{}.txt", file), std::string(1 + file % 4, 'x'));
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> files;
+        std::size_t pieceBytes;
+        int secondsAPiece;
+        bool completes;
+    } supplies[] = {
+        {"3,000 bytes a second", {{Notice, big}}, 15'000, 5, true},
+        {"a file of a few bytes every 2 seconds", tiny, 1 << 20, 2, true},
+        {"500 bytes a second", {{Notice, big}}, 5'000, 10, false},
+    };
+    int version = 0;
+    for (const auto& supply : supplies) {
+        SCOPED_TRACE(supply.name);
+        PublishAsIs(++version, supply.files);
+        const Valve valve;
+        Break(".z", AfterTheList(valve.Meter(supply.pieceBytes)));
+        Launch({.config = Config(server.Url())});
+        EventRecorder<ResourceUpdateChangedEventArgs> changes(GameEntry::Event());
+        const auto received = [&] {
+            std::map<std::string, std::int64_t> lengths;
+            for (const auto& change : changes.events)
+                lengths[change.Name] = std::max<std::int64_t>(lengths[change.Name], change.CurrentLength);
+            std::int64_t total = 0;
+            for (const auto& [name, length] : lengths)
+                total += length;
+            return total;
+        };
+        const auto over = [] {
+            return Procedure() == "ProcedurePreload" || IsShown("UIUpdateResourceForm/update_failure");
+        };
+
+        ASSERT_TRUE(Until([] { return Procedure() == "ProcedureUpdateResources"; }));
+        const TimeSpan start = Clock::Uptime();
+        while (!over()) {
+            const TimeSpan pieceStart = Clock::Uptime();
+            valve.AllowAPiece();
+            ASSERT_TRUE(Until([&] { return valve.IsDrained(received()) || over(); }));
+            const TimeSpan rest = std::chrono::seconds(supply.secondsAPiece) - (Clock::Uptime() - pieceStart);
+            Clock::Get().Advance(std::max(rest, TimeSpan::zero()));
+        }
+        if (supply.completes) {
+            ASSERT_EQ(Procedure(), "ProcedurePreload");
+            EXPECT_GT(Clock::Uptime() - start, std::chrono::seconds(ResourceUpdater::GroupSlowSeconds));
+            const auto& [name, bytes] = *supply.files.rbegin();
+            EXPECT_EQ(AssetBytes(name), bytes);
+        } else {
+            EXPECT_THAT(std::exchange(log.errors, {}),
+                        ElementsAre("The server is too slow: the update gives up 1 file, "
+                                    "'Assets/GameMain/Configs/Notice.txt'.",
+                                    "Update resources complete with errors."));
+        }
+    }
 }
 
 TEST_F(UpdateTest, AReleaseCanNotReplaceWhatStartsTheGameNorCouldAnOlderProgramInstallIt) {
@@ -568,8 +723,8 @@ TEST_F(UpdateTest, ProgressForgetsARetriedDownloadAndRestartsOneThatStartsTwice)
         game->Tick();
         return Progress();
     };
-    progressAfter(ResourceUpdateFailureEventArgs::Create(UnitTable, "", 0, 3, ""));
-    EXPECT_EQ(progressAfter(ResourceUpdateFailureEventArgs::Create(Dictionary, "", 0, 3, "")), 0);
+    progressAfter(ResourceUpdateFailureEventArgs::Create(UnitTable, "", 0, 3, "", false));
+    EXPECT_EQ(progressAfter(ResourceUpdateFailureEventArgs::Create(Dictionary, "", 0, 3, "", false)), 0);
     progressAfter(ResourceUpdateStartEventArgs::Create("a", 200));
     EXPECT_EQ(progressAfter(ResourceUpdateChangedEventArgs::Create("a", 50)), 0.25f);
     EXPECT_EQ(progressAfter(ResourceUpdateStartEventArgs::Create("a", 200)), 0);
