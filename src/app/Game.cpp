@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/Registry.h"
+#include "battle/level/ProcedureLevel.h"
 #include "core/startup/GameEntry.h"
 #include "core/startup/ShippedAssets.h"
 #include "engine/platform/Assets.h"
@@ -65,6 +66,13 @@ void Game::RequireAssets(const EngineOptions& options) {
     if (!exists(options.assetRoot / LauncherScene))
         throw StartupError(
             fmt::format("the game's assets are missing from {}", (options.assetRoot / "Assets").string()));
+}
+
+void Game::SaveBeforeExit() {
+    if (!GameEntry::Exists())
+        return;
+    if (auto* battle = dynamic_cast<ProcedureLevel*>(GameEntry::Procedure().CurrentProcedure()))
+        battle->SaveBeforeLeaving();
 }
 
 void Game::Tick() {

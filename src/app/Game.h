@@ -9,7 +9,7 @@ namespace Orbek {
 class Framework;
 
 /// One run of the game, from the launcher scene to the shutdown, with or without a window.
-/// Destroying it saves the profile, as closing the window does.
+/// Destroying it settles a run that is on and saves the profile, as closing the window does.
 class Game {
 public:
     /// Throws `StartupError` when the assets, the settings or the data directory are not usable.
@@ -20,6 +20,10 @@ public:
     static EngineOptions ShippedOptions();
     /// Throws `StartupError` when there is no asset tree.
     static void RequireAssets(const EngineOptions& options);
+
+    /// Settles a run that is on or whose settlement is shown and saves, as the shutdown does, for a process that is
+    /// about to end without one.
+    void SaveBeforeExit();
 
     void Tick();
     const DrawList& Draw() { return engine.Draw(); }

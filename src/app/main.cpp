@@ -29,6 +29,17 @@ void RunInWindow(Game& game, Window& window) {
     }
 }
 
+/// Lets the game save when the display goes away, for as long as both live.
+class SaveWhenTheDisplayIsLost {
+public:
+    explicit SaveWhenTheDisplayIsLost(Game& game) {
+        Window::OnDisplayLost([&game] { game.SaveBeforeExit(); });
+    }
+    SaveWhenTheDisplayIsLost(const SaveWhenTheDisplayIsLost&) = delete;
+    SaveWhenTheDisplayIsLost& operator=(const SaveWhenTheDisplayIsLost&) = delete;
+    ~SaveWhenTheDisplayIsLost() { Window::OnDisplayLost(nullptr); }
+};
+
 int Play(EngineOptions options, bool sizeWasGiven) {
     Game::RequireAssets(options);
     Window window("Orbek", sizeWasGiven ? std::optional(options.screenSize) : std::nullopt);
@@ -40,6 +51,7 @@ int Play(EngineOptions options, bool sizeWasGiven) {
     options.audioOutput = AudioOutput::Device;
 
     Game game(options);
+    const SaveWhenTheDisplayIsLost lastSave(game);
     RunInWindow(game, window);
     return 0;
 }

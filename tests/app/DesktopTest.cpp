@@ -115,6 +115,33 @@ TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
     EXPECT_EQ(Saved()["totalPlayNum"], 2);
 }
 
+TEST_F(DesktopTest, AClosedTerminalOrALostDisplayKeepsTheRun) {
+    Start({.size = WindowSize});
+    Rehearse("UIBattlePrepareForm/battle_btn");
+    Wait(1);
+    Rehearse("UIBattlingForm/UnitUpgradeInfo");
+    home.Write("settings.json", R"({"Agreement": true})");
+    const auto playTheFirstLevel = [&] {
+        std::filesystem::remove(home / "analytics.jsonl");
+        OpenWindow();
+        ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+        ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlingForm/UnitUpgradeInfo"}, "Pass_Level_Unit_Event"));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(playTheFirstLevel());
+    EXPECT_EQ(program->Stop(SIGHUP), 0) << program->Errors();
+    EXPECT_EQ(Saved()["battleCountNum"], 1);
+    const float coins = Saved()["coinNum"]["f"];
+    EXPECT_GT(coins, 0);
+
+    ASSERT_NO_FATAL_FAILURE(playTheFirstLevel());
+    EXPECT_EQ(server.Stop(SIGKILL), -SIGKILL);
+    EXPECT_EQ(program->Finish(), 1);
+    EXPECT_THAT(program->Errors(), testing::HasSubstr("The connection to the display is lost"));
+    EXPECT_EQ(Saved()["battleCountNum"], 2);
+    EXPECT_GT(Saved()["coinNum"]["f"], coins);
+}
+
 // The loading screen is drawn before the update check, which is the only way to a fixed release.
 TEST_F(DesktopTest, AnInstalledReleaseWithADamagedPictureStartsOnTheShippedOne) {
     constexpr auto Page = "Assets/GameMain/Res/Atlas/Loading-0.png";

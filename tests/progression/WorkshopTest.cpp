@@ -64,6 +64,16 @@ TEST_F(WorkshopTest, TheGiftComesOnTheFirstVisitOnlyAndPaysForALevel) {
     EXPECT_FALSE(IsOpen(EnumUIForm::UIUnlockUIBattleUpgradeRewardForm));
 }
 
+TEST_F(WorkshopTest, AGiftLeftBehindItsPopupIsOfferedAgain) {
+    Start({.profile = R"({"battleCountNum": 1})"});
+    Tap("upgrade_toggle");
+    ASSERT_TRUE(IsOpen(EnumUIForm::UIUnlockUIBattleUpgradeRewardForm));
+    Restart();
+    Tap("upgrade_toggle");
+    EXPECT_TRUE(IsOpen(EnumUIForm::UIUnlockUIBattleUpgradeRewardForm));
+    EXPECT_EQ(Coins(), 0);
+}
+
 TEST_F(WorkshopTest, ALevelCostsItsPriceAndEveryRowFollowsTheCoins) {
     Open(Price(1) - 1);
     EXPECT_EQ(ColorAt("price[0]"), ShortageColor);

@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 #include "engine/base/ParseNumber.h"
+#include "engine/platform/CloseSignals.h"
 #include "playtest/Commands.h"
 #include "playtest/Playtest.h"
 #include "playtest/bots/Bots.h"
 
 #include <unistd.h>
 
-#include <csignal>
 #include <iostream>
 
 namespace Orbek {
@@ -14,12 +14,7 @@ namespace {
 
 /// Being told to stop is taken as the end of the input, so that the game still shuts down and saves.
 void EndInputOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { close(STDIN_FILENO); };
-    action.sa_flags = static_cast<int>(SA_RESETHAND);
-    for (const int signal : {SIGINT, SIGTERM})
-        sigaction(signal, &action, nullptr);
-    std::signal(SIGPIPE, SIG_IGN);
+    CatchCloseSignals([](int) { close(STDIN_FILENO); });
 }
 
 int AnswerCommands(const EngineOptions& options) {

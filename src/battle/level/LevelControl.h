@@ -5,6 +5,7 @@
 #include "core/entities/EntityLoader.h"
 #include "core/util/BIorF.h"
 
+#include <memory>
 #include <optional>
 
 namespace Orbek {
@@ -18,6 +19,8 @@ struct EntityDataBoomObject;
 struct EntityDataUnit;
 struct EventReward;
 struct LoadLevelEventArgs;
+struct UISettlementParam;
+class RunSettlement;
 
 namespace Data {
 class DataCard;
@@ -100,6 +103,9 @@ public:
 
     /// Abandons the run.
     void PauseSettleLevel();
+    /// Ends a run that is on, as the pause form's end button would, and claims what the last run has won and not yet
+    /// been paid, as the settlement's home button would without an advert. For a battle that is about to go.
+    void ClaimBeforeLeaving();
 
     // Card skills: LevelControlCards.cpp
 
@@ -199,10 +205,13 @@ private:
     void ReportPassedLevel(int level, int episode, const std::string& levelType) const;
 
     void LevelLoseSettlement();
-    void MainLineLevelLoseSettlement();
-    void DungeonLevelLoseSettlement();
-    void OpenSettlementForm(bool isWin, int battleCoinCount);
-    void OpenDungeonLevelSettlementForm(bool isWin, EventReward reward);
+    /// What a run that ends before its last level pays; none when that is nothing.
+    std::optional<UISettlementParam> EarlySettlement() const;
+    /// Shows the settlement, or stops the battle when there is none.
+    void SettleEarly(const std::optional<UISettlementParam>& settlement);
+    UISettlementParam MainLineSettlement(bool isWin, int battleCoinCount) const;
+    UISettlementParam EventSettlement(bool isWin, EventReward reward) const;
+    void OpenSettlement(const UISettlementParam& run);
 
     void BuildCardTriggers();
     /// The `Value1` of a card's row.
@@ -229,6 +238,9 @@ private:
     std::vector<int> bossIdList;
     /// The profile's `isBossLevel` is set a moment earlier, when the boss is called.
     bool bossHasArrived = false;
+
+    /// The settlement last shown, claimed or not; its form and a close of the game share it.
+    std::shared_ptr<RunSettlement> lastSettlement;
 
     bool isBeginDungeonLevel = false;
     float dungeonRespawnInterval = 0;

@@ -82,7 +82,7 @@ void LevelControl::UpdateMainLineLevelData() {
     if (level >= Data::LevelsPerEpisode) {
         EndRun();
         const BIorF coins = BIorF(run.battleCoinGot) * BIorF(NumericalValueUtility::EpisodeCrown(episode));
-        OpenSettlementForm(true, static_cast<int>(coins));
+        OpenSettlement(MainLineSettlement(true, static_cast<int>(coins)));
         progress.PassTier(episode, level);
         return;
     }
@@ -155,7 +155,7 @@ void LevelControl::WinEventLevel() {
     ReportPassedLevel(level, tier, name);
     if (level >= Data::LevelsPerTier(type)) {
         EndRun();
-        OpenDungeonLevelSettlementForm(true, reward);
+        OpenSettlement(EventSettlement(true, reward));
         progress.PassTier(tier, level);
         return;
     }

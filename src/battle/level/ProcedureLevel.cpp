@@ -67,13 +67,19 @@ void ProcedureLevel::OnUpdate(ProcedureOwner& owner, float elapseSeconds, float 
 }
 
 void ProcedureLevel::OnLeave(ProcedureOwner&, bool) {
-    Player().SaveData();
+    SaveBeforeLeaving();
     events.UnSubscribeAll();
     if (!levelControl)
         return;
     levelControl->Quick();
     SoundExtension::StopMusic();
     levelControl.reset();
+}
+
+void ProcedureLevel::SaveBeforeLeaving() {
+    if (levelControl)
+        levelControl->ClaimBeforeLeaving();
+    Player().SaveData();
 }
 
 LevelControl* ProcedureLevel::CurrentLevelControl() {

@@ -21,6 +21,10 @@ public:
     /// The controller of the procedure that is running; null when that is another one.
     static LevelControl* CurrentLevelControl();
 
+    /// Settles a run that is on or whose settlement is shown, as the settlement's home button would without an
+    /// advert, and saves the profile. Leaving does it; so may a process that is about to end without leaving.
+    void SaveBeforeLeaving();
+
 private:
     void OnChangeScene(const ChangeSceneEventArgs& e);
     void OnChangeBattleState(const ChangeBattleStateEventArgs& e);

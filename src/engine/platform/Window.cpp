@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 namespace Orbek {
 namespace {
 
@@ -47,6 +49,11 @@ SdlPtr<SDL_Window> Open(const std::string& title, std::optional<glm::ivec2> want
     return window;
 }
 
+bool IsOnX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "x11") == 0;
+}
+
 glm::ivec2 PixelSize(SDL_Window* window) {
     glm::ivec2 size(0);
     SDL_GetWindowSizeInPixels(window, &size.x, &size.y);
@@ -60,6 +67,12 @@ Window::Window(const std::string& title, std::optional<glm::ivec2> size)
       renderer(SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC))) {
     // Only now: making the renderer may replace the window, which would flicker.
     SDL_ShowWindow(window.get());
+    if (IsOnX11())
+        displayLoss.emplace();
+}
+
+void Window::OnDisplayLost(std::function<void()> save) {
+    X11DisplayLoss::OnLost(std::move(save));
 }
 
 void Window::SetIcon(const Bitmap& icon) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/platform/CloseSignals.h"
+#include "engine/platform/X11DisplayLoss.h"
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +31,11 @@ public:
     /// Shows a frame, in step with the monitor where the driver allows.
     void Present(const DrawList& list);
 
-    /// The window was closed, or the process was asked to stop.
-    bool CloseRequested() const { return closeRequested; }
+    /// The window was closed, or the process was asked to stop by one of `CloseSignals`.
+    bool CloseRequested() const { return closeRequested || CloseSignalCatcher::Caught(); }
+    /// When the display goes away the process has to end where it is, in whatever call noticed it; `save` runs just
+    /// before. Empty for nothing.
+    static void OnDisplayLost(std::function<void()> save);
     bool IsMinimized() const;
     /// Where the screen lies in the window, in pixels.
     Rect ScreenArea() const;
@@ -42,9 +48,12 @@ private:
     /// From SDL's window coordinates to screen pixels.
     Vec2 ToScreen(int x, int y) const;
 
+    // Before the video, which would take some of them.
+    CloseSignalCatcher closeSignals;
     SdlVideo video;
     SdlPtr<SDL_Window> window;
     Renderer renderer;
+    std::optional<X11DisplayLoss> displayLoss;
     bool closeRequested = false;
 };
 

@@ -114,10 +114,8 @@ void UIDungeonPrepareForm::OnRewardClick() {
 }
 
 void UIDungeonPrepareForm::OnAdvertClick() {
-    OfferAdvertReward({.shopRow = EnumShop::DungeonTicket,
-                       .offeredWhile = WhileOpen(),
-                       .grant = [this] { GrantKeys(); },
-                       .afterGrant = [this] { dataPlayer->SaveData(); }});
+    OfferAdvertReward(
+        {.shopRow = EnumShop::DungeonTicket, .offeredWhile = WhileOpen(), .grant = [this] { GrantKeys(); }});
 }
 
 void UIDungeonPrepareForm::GrantKeys() {

@@ -172,11 +172,10 @@ void UIBattleUpgradeForm::OnUnlockBtnClick() {
     RefreshPage();
 }
 
+/// The claim marks the gift as given, so that a game closed behind the popup offers it again.
 void UIBattleUpgradeForm::OfferFirstVisitReward() {
-    if (std::exchange(dataPlayer->userData.unlockRewardInfo[EnumFunction::Upgrade_Unlock], true))
-        return;
-    UIExtension::OpenUIForm(EnumUIForm::UIUnlockUIBattleUpgradeRewardForm);
-    dataPlayer->SaveData();
+    if (!dataPlayer->userData.unlockRewardInfo.ValueOr(EnumFunction::Upgrade_Unlock, false))
+        UIExtension::OpenUIForm(EnumUIForm::UIUnlockUIBattleUpgradeRewardForm);
 }
 
 void UIBattleUpgradeForm::OnAddCrownBtnClick() {

@@ -1,12 +1,11 @@
 #include "screens/rewards/UISettlementForm.h"
 
+#include "battle/level/RunSettlement.h"
 #include "core/events/BattleEvents.h"
 #include "core/startup/GameEntry.h"
 #include "core/text/LocalizationText.h"
 #include "core/util/IntStringUtility.h"
 #include "data/profile/Player.h"
-#include "data/profile/Progress.h"
-#include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -37,16 +36,21 @@ void UISettlementForm::OnInit(const std::any& userData) {
 
 void UISettlementForm::OnOpen(const std::any& userData) {
     UGuiFormEx::OnOpen(userData);
-    if (const auto* param = std::any_cast<UISettlementParam>(&userData))
-        settlementParam = *param;
-    payout = IsMainLine() ? settlementParam.RewardNum : settlementParam.RewardPotionNum;
+    if (const auto* shown = std::any_cast<std::shared_ptr<RunSettlement>>(&userData); shown && *shown)
+        settlement = *shown;
+    else if (const auto* param = std::any_cast<UISettlementParam>(&userData))
+        settlement = std::make_shared<RunSettlement>(*param);
+    else if (!settlement)
+        settlement = std::make_shared<RunSettlement>(settlementParam);
+    settlementParam = settlement->Run();
+    payout = settlement->Payout();
 
+    // Before the run is counted, which marks the step done without taking the finger away.
     Guide::Complete(this, GuideStep::SummonUnit);
     const UIBehavior& widgets = Widgets();
     ShowAdvertPrice(widgets);
     ConnectClick(widgets.Get<Button>("home_btn"), WhileOpen(), [this] { OnCloseBtnClick(); });
     ConnectClick(widgets.Get<Button>("ad_btn"), WhileOpen(), [this] { OnAdBtnClick(); });
-    dataPlayer->AddBattleNum();
 
     ShowProgress();
     widgets.Get<Image>("award_icon").SetSprite(CurrencyIcon(IsMainLine() ? ItemType::COIN : ItemType::REDBOTTLE));
@@ -55,7 +59,7 @@ void UISettlementForm::OnOpen(const std::any& userData) {
     if (IsMainLine())
         ShowCoins();
     else
-        SettleEventGems();
+        ShowEventRewards();
     // The run is counted now, and the player may never come back to claim.
     dataPlayer->SaveData();
 }
@@ -68,21 +72,7 @@ void UISettlementForm::ShowProgress() {
     SetLocalText(Widgets().Get<Label>("level_text"), TextId::UISettlementForm_battle_popup_bg_level_text,
                  settlementParam.CurrentEpisodeLevel);
     SetLocalText(Widgets().Get<Label>("hightest_level_text"),
-                 TextId::UISettlementForm_battle_popup_bg_hightest_level_text, RecordHighestLevel());
-}
-
-int UISettlementForm::RecordHighestLevel() {
-    const auto progress = Data::Progress::Of(dataPlayer->userData, settlementParam.SettlementLevelType);
-    const int episode = settlementParam.CurrentEpisode;
-    const int level = settlementParam.CurrentEpisodeLevel;
-    if (episode < progress.highestTier)
-        return Data::LevelsPerTier(settlementParam.SettlementLevelType);
-    if (episode > progress.highestTier || level > progress.highestLevel) {
-        progress.highestLevel = level;
-        if (IsMainLine() && episode == progress.highestTier)
-            Log::Info("currentEpisodeLevel: {0}", level);
-    }
-    return progress.highestLevel;
+                 TextId::UISettlementForm_battle_popup_bg_hightest_level_text, settlement->Count(*dataPlayer));
 }
 
 void UISettlementForm::ShowCoins() {
@@ -91,13 +81,12 @@ void UISettlementForm::ShowCoins() {
     TDTracking::Instance().MainLineEndRewardEvent(coins);
 }
 
-void UISettlementForm::SettleEventGems() {
+void UISettlementForm::ShowEventRewards() {
     const std::string sign = IsBoss() ? "x" : "+";
     const std::string gems = sign + std::to_string(settlementParam.RewardGemNum);
     const std::string redBottles = sign + std::to_string(payout);
     Widgets().Get<Label>("gem_num").SetText(gems);
     Widgets().Get<Label>("red_bottle_num").SetText(redBottles);
-    dataPlayer->AddGem(settlementParam.RewardGemNum, IsBoss() ? "BossEnd" : "DungeonEnd");
     if (IsBoss())
         TDTracking::Instance().BossEndRewardEvent(redBottles, gems);
     else
@@ -112,15 +101,13 @@ void UISettlementForm::OnAdBtnClick() {
 }
 
 void UISettlementForm::PayAndLeave() {
+    settlement->Claim(*dataPlayer, payout);
     if (IsMainLine()) {
-        dataPlayer->AddCoin(BIorF(payout), "MainLineLevelEnd", false);
         PlayFlyCoinAnim(payout, FlyInIconCount, ItemType::COIN);
     } else {
-        dataPlayer->AddRedBottle(payout, IsBoss() ? "BossReward" : "DungeonReward");
         PlayFlyCoinAnim(payout, FlyInIconCount, ItemType::REDBOTTLE);
         PlayFlyCoinAnim(settlementParam.RewardGemNum, FlyInIconCount, ItemType::GEM);
     }
-    dataPlayer->LastBattleType = settlementParam.SettlementLevelType;
     GameEntry::Event().Fire<ChangeBattleStateEventArgs>(this, BattleState::Stop);
     Close();
 }

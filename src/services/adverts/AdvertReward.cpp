@@ -14,6 +14,8 @@ namespace {
 
 using Report = void (TDTracking::*)(const std::string&, int);
 
+/// An advert that has been watched can not be watched again: what it gave is written at once, with the ticket or the
+/// day's count that it cost.
 void Grant(const AdvertReward& reward, const Data::ShopData& row, Report report) {
     reward.grant();
     if (reward.announce)
@@ -21,6 +23,7 @@ void Grant(const AdvertReward& reward, const Data::ShopData& row, Report report)
     (TDTracking::Instance().*report)(row.ShopChineseName, row.Id);
     if (reward.afterGrant)
         reward.afterGrant();
+    Player().SaveData();
 }
 
 } // namespace

@@ -24,7 +24,8 @@ struct AdvertReward {
     std::function<void(bool)> displayMessage{};
 };
 
-/// Spends a ticket and grants at once, or shows an advert and grants when it has been watched to the end.
+/// Spends a ticket and grants at once, or shows an advert and grants when it has been watched to the end. The profile
+/// is saved after every grant.
 void OfferAdvertReward(const AdvertReward& reward);
 
 } // namespace Orbek

@@ -87,6 +87,16 @@ TEST_F(TreasureChestTest, GemsNeedTheWholeAdvertAndAreCountedAsTheyArrive) {
     EXPECT_LT(Playtest::CenterOf("gem_pop_up/gem_num").x, 0);
 }
 
+TEST_F(TreasureChestTest, TheGemsOfAWatchedAdvertAreSavedAtOnce) {
+    Start({.profile = R"({"gem": 7})"});
+    StartQuietRun();
+    OpenChest("Free gems");
+    Tap("UILuckBagAwardForm/ad_btn");
+    ASSERT_TRUE(game->WaitUntil([] { return !IsOpen(EnumUIForm::UILuckBagAwardForm); }));
+    // What a kill would leave.
+    EXPECT_EQ(Data::SaveFile(folder / "player.es3").Load().value().gem, 12);
+}
+
 TEST_F(TreasureChestTest, AHugeAwardStaysPositive) {
     Start({.profile = R"({"ticketSkipAd": 1})"});
     StartQuietRun();
