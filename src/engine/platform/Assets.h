@@ -55,9 +55,9 @@ private:
 /// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
 ///
 /// An asset type `T` has `static std::shared_ptr<T> Load(AssetSource& files)`, which reads every file through `files`,
-/// checks what it makes against what the game needs of it, and throws when it cannot make one. Each asset is loaded once
-/// and shared. When it fails on a file of an update, it is made again from the shipped files, so that no update can
-/// take away what the game shipped with.
+/// checks what it makes against what the game needs of it, and throws when it cannot make one. Each asset is loaded
+/// once and shared. When it fails on a file of an update, it is made again from the shipped files, so that no update
+/// can take away what the game shipped with.
 class Assets : public Service<Assets> {
 public:
     /// Finds a newer file that stands in for a shipped one.

@@ -336,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The next group follows it, as one follows none.
                     [](const std::string& shipped) {
                         return WithEditedRow<DRWorkshopGroup>(10, [](DRWorkshopGroup& row) { row.Id = -1; })(
-                            WithEditedRow<DRWorkshopGroup>(11, [](DRWorkshopGroup& row) { row.NeedGroup = -1; })(
-                                shipped));
+                            WithEditedRow<DRWorkshopGroup>(11,
+                                                           [](DRWorkshopGroup& row) { row.NeedGroup = -1; })(shipped));
                     },
                     "The table WorkshopGroup has a damaged row -1: its Id is -1, and a group's Id is 1 or more, -1 "
                     "being the NeedGroup of none."},
