@@ -2,6 +2,7 @@
 #include "support/ChildProcess.h"
 
 #include <boost/algorithm/string/replace.hpp>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
