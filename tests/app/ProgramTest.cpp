@@ -50,6 +50,9 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const std::string playtest = ChildProcess::Built("orbek-playtest");
     ExpectOneLineFailure({playtest, "--data-dir", "/proc/self"}, "cannot write to the data directory");
     ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config", folder / "none"}, "cannot read");
+    ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config",
+                          folder.Write("linux.json", R"({"resourceMode": "updatable", "platform": "Linux"})")},
+                         "platform must be Windows, MacOS, IOS or Android");
 
     const ChildProcess first(PlaytestCommand());
     first.Send("wait 0\n");
