@@ -44,8 +44,9 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectOneLineFailure({game, "--colour"}, "unknown option");
     ExpectOneLineFailure({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game}, "display");
 
+    // Without a display, where no message box would wait for a click.
     std::filesystem::copy_file(game, folder / "orbek");
-    ExpectOneLineFailure({folder / "orbek"}, "assets are missing");
+    ExpectOneLineFailure({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", folder / "orbek"}, "assets are missing");
 
     const std::string playtest = ChildProcess::Built("orbek-playtest");
     ExpectOneLineFailure({playtest, "--data-dir", "/proc/self"}, "cannot write to the data directory");
@@ -54,9 +55,18 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
                           folder.Write("linux.json", R"({"resourceMode": "updatable", "platform": "Linux"})")},
                          "platform must be Windows, MacOS, IOS or Android");
 
+    // Room for the save, but not for the copy of the one before it.
+    std::string deep = folder / "deep";
+    while (deep.size() + 1 < 4085)
+        deep += '/' + std::string(std::min<std::size_t>(200, 4085 - deep.size() - 1), 'd');
+    ExpectOneLineFailure({playtest, "--data-dir", deep}, "is too long");
+
     const ChildProcess first(PlaytestCommand());
     first.Send("wait 0\n");
     ASSERT_TRUE(Eventually([&] { return !first.Output().empty(); }));
+    ExpectOneLineFailure(PlaytestCommand(), "already running");
+    // Nothing in the folder holds the lock, so deleting a file cannot let a second copy in.
+    std::filesystem::remove(folder / "data/lock");
     ExpectOneLineFailure(PlaytestCommand(), "already running");
 }
 
