@@ -70,6 +70,26 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectOneLineFailure(PlaytestCommand(), "already running");
 }
 
+TEST_F(ProgramTest, ALogThatIsAFolderIsSaidOnceAndAJournalThatIsALinkIsNotFollowed) {
+    const std::filesystem::path other = folder.Write("other", "another's\n");
+    folder.Write("data/settings.json", R"({"Agreement": true})");
+    folder.Write("data/orbek.log/kept", "");
+    std::filesystem::create_symlink(other, folder / "data/analytics.jsonl");
+    ChildProcess playtest(PlaytestCommand());
+    playtest.Send("wait 5\n");
+    EXPECT_EQ(playtest.Finish(), 0);
+
+    const std::string said = playtest.Errors();
+    const std::string complaint = "cannot write to " + (folder / "data/orbek.log").string() + ": Is a directory";
+    std::size_t complaints = 0;
+    for (std::size_t at = said.find(complaint); at != said.npos; at = said.find(complaint, at + 1))
+        ++complaints;
+    EXPECT_EQ(complaints, 1u) << said;
+    EXPECT_THAT(said, HasSubstr("info: ")) << "the log's lines go to standard error instead";
+    EXPECT_EQ(Files::Read(other), "another's\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "data/analytics.jsonl")));
+}
+
 // Parsed whole, 50 MB of "[" as settings would stop the game for want of memory under this cap.
 TEST_F(ProgramTest, SettingsNestedWithoutEndOrOfAbsurdLengthEndTheStartWithOneLine) {
     const std::pair<std::size_t, const char*> files[] = {{50 << 20, "longer than"}, {500'000, "nested deeper than"}};
