@@ -44,7 +44,6 @@ int OpenFolder(const std::filesystem::path& folder) {
     // Root may write where the mode says it may not, but not to a file system that cannot be written at all.
     if (access(folder.c_str(), W_OK) != 0)
         Refuse(folder, errno);
-    TryLongestName(folder);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
         Refuse(folder, errno);
@@ -57,6 +56,7 @@ DataDirectory::DataDirectory(const std::filesystem::path& folder)
     : root(std::filesystem::absolute(folder)), lock(OpenFolder(root)) {
     if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw StartupError(fmt::format("another copy of the game is already running on {}", root.string()));
+    TryLongestName(root);
 }
 
 bool DataDirectory::Store(const std::filesystem::path& file, std::string_view bytes,
