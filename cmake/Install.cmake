@@ -3,10 +3,10 @@ install(TARGETS orbek DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/Assets DESTINATION share/orbek)
 install(FILES ${PROJECT_BINARY_DIR}/Assets/GameMain/Icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME orbek.png)
 
-# Written while installing, because only then is the prefix known.
 install(CODE "
-    get_filename_component(gameProgram \"\${CMAKE_INSTALL_PREFIX}/bin/orbek\" ABSOLUTE)
-    configure_file(\"${PROJECT_SOURCE_DIR}/packaging/orbek.desktop.in\" \"${PROJECT_BINARY_DIR}/orbek.desktop\" @ONLY)")
+    set(desktopTemplate \"${PROJECT_SOURCE_DIR}/packaging/orbek.desktop.in\")
+    set(desktopFile \"${PROJECT_BINARY_DIR}/orbek.desktop\")")
+install(SCRIPT cmake/DesktopEntry.cmake)
 install(FILES ${PROJECT_BINARY_DIR}/orbek.desktop DESTINATION share/applications)
 
 # The assets hold both fonts, and sounds that were played on the sound font.

@@ -74,6 +74,8 @@ int CommandLine::Run(std::span<char*> arguments, const std::function<int()>& run
         return run();
     } catch (const StartupError& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
+        if (alsoShow)
+            alsoShow(error.what());
         return Failure;
     }
 }

@@ -28,6 +28,8 @@ public:
     /// Starts out with the shipped assets and settings; the data directory stays empty unless one was named.
     EngineOptions options;
     bool sizeWasGiven = false;
+    /// Told of a `StartupError` once its line is printed, to say it where standard error is not seen.
+    std::function<void(const std::string& problem)> alsoShow;
 
 private:
     struct Option {

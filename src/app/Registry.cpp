@@ -10,6 +10,7 @@
 #include "battle/tools/MarkerTool.h"
 #include "core/forms/IntervalParticleSystemPlayer.h"
 #include "core/forms/MouseScroll.h"
+#include "core/forms/PageNotice.h"
 #include "core/forms/Rotator.h"
 #include "core/forms/TallScreenFit.h"
 #include "core/forms/UGuiGroupHelper.h"
@@ -119,8 +120,8 @@ void RegisterCore(TypeRegistry& types) {
                   DefaultItemGroupHelper>(types);
     AddComponents<UIUpdateResourceForm, UIAgreementForm, LocalizeText>(types);
     AddComponents<UGuiGroupHelper, UIMask, UIBehavior, UIBtnHold, UIBtnBgEffect, UIToggleBgEffect, UIPopupClose,
-                  MouseScroll, UISefaAreaAdapt, TallScreenFit, UISpeedUpAnim, Rotator, IntervalParticleSystemPlayer>(
-        types);
+                  MouseScroll, UISefaAreaAdapt, TallScreenFit, UISpeedUpAnim, Rotator, IntervalParticleSystemPlayer,
+                  PageNotice>(types);
     AddByFullName<ProcedureBase, ProcedureLaunch, ProcedureSplash, ProcedureInitResources, ProcedureCheckVersion,
                   ProcedureUpdateVersion, ProcedureCheckResources, ProcedureUpdateResources, ProcedurePreload,
                   ProcedureLoadingScene>(types);

@@ -61,6 +61,8 @@ int Play(EngineOptions options, bool sizeWasGiven) {
 
 int main(int argc, char** argv) {
     Orbek::CommandLine commandLine("orbek", "An idle strategy game: send troops, break bricks, grow stronger.");
+    // Started from the desktop's menu, the game has no terminal.
+    commandLine.alsoShow = Orbek::Window::ShowStartupError;
     return commandLine.Run({argv, argv + argc},
                            [&] { return Orbek::Play(commandLine.options, commandLine.sizeWasGiven); });
 }

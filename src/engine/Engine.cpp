@@ -87,6 +87,7 @@ void Engine::Tick(const std::function<void()>& update) {
     s.input.BeginTick();
     s.ui.DispatchInput();
     s.http.Update();
+    s.browser.Update();
 
     s.scene.StartComponents();
     if (update)

@@ -7,8 +7,14 @@
 #include "engine/platform/StartupError.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Orbek {
 namespace {
+
+/// Those for which the update server keeps releases.
+constexpr std::array ServedPlatforms{"Windows", "MacOS", "IOS", "Android"};
 
 ResourceMode DeployedResourceMode() {
     const std::string name = Deployment::Text("resourceMode");
@@ -16,6 +22,12 @@ ResourceMode DeployedResourceMode() {
         return ResourceMode::Package;
     }
     if (name == "updatable") {
+        // Else every start would ask the server for releases that it does not have, and fail for good.
+        if (const std::string platform = Deployment::Text("platform"); !std::ranges::count(ServedPlatforms, platform)) {
+            throw StartupError(fmt::format(
+                "platform must be Windows, MacOS, IOS or Android for the updatable resourceMode, not '{0}'.",
+                Excerpt(platform)));
+        }
         return ResourceMode::Updatable;
     }
     if (name == "editor") {

@@ -26,7 +26,8 @@ namespace Orbek {
 /// modules through `GameEntry`.
 class Framework : public Service<Framework> {
 public:
-    /// Throws `StartupError` when the deployment names an unknown resource mode.
+    /// Throws `StartupError` when the deployment names an unknown resource mode, or updates for a platform that the
+    /// update server does not serve.
     Framework();
     /// The procedure leaves first, while everything it may need is still there; then entities hide, forms close and the
     /// whole scene is destroyed.

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <mutex>
+#include <regex>
 #include <thread>
 
 namespace Orbek {
@@ -39,6 +40,10 @@ protected:
     void OpenWindow(const std::vector<std::string>& options = {}) {
         ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
         display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+        program.emplace(GameCommand(options));
+    }
+
+    std::vector<std::string> GameCommand(const std::vector<std::string>& options = {}) const {
         std::vector<std::string> command{"env",
                                          display,
                                          "SDL_VIDEODRIVER=x11",
@@ -49,7 +54,18 @@ protected:
                                          "--size",
                                          fmt::format("{}x{}", WindowSize.x, WindowSize.y)};
         command.insert(command.end(), options.begin(), options.end());
-        program.emplace(command);
+        return command;
+    }
+
+    /// The id of the window of that title, or nothing while there is none.
+    std::optional<std::string> WindowNamed(const std::string& title) const {
+        ChildProcess search({"env", display, "xwininfo", "-name", title});
+        if (search.Finish() != 0)
+            return std::nullopt;
+        std::smatch id;
+        const std::string said = search.Output();
+        return std::regex_search(said, id, std::regex("Window id: (0x[0-9a-f]+)")) ? std::optional(id[1].str())
+                                                                                   : std::nullopt;
     }
 
     void Click(const std::string& path) const {
@@ -140,6 +156,22 @@ TEST_F(DesktopTest, AClosedTerminalOrALostDisplayKeepsTheRun) {
     EXPECT_THAT(program->Errors(), testing::HasSubstr("The connection to the display is lost"));
     EXPECT_EQ(Saved()["battleCountNum"], 2);
     EXPECT_GT(Saved()["coinNum"]["f"], coins);
+}
+
+// Started from the desktop's menu, the game has no terminal to say it on.
+TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedInAWindowToo) {
+    home.Write("settings.json", R"({"Agreement": true})");
+    OpenWindow();
+    ASSERT_TRUE(Eventually([&] { return HasReported("EnterGame", "actions.jsonl"); })) << program->Errors();
+
+    ChildProcess second(GameCommand());
+    std::optional<std::string> box;
+    ASSERT_TRUE(Eventually([&] { return (box = WindowNamed("Orbek cannot start")).has_value(); })) << second.Errors();
+    ChildProcess({"env", display, "xdotool", "windowfocus", *box, "key", "Return"}).Finish();
+    ASSERT_TRUE(Eventually([&] { return !WindowNamed("Orbek cannot start"); }));
+    EXPECT_EQ(second.Finish(), 1);
+    EXPECT_THAT(second.Errors(), testing::HasSubstr("another copy of the game is already running"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
 }
 
 // The loading screen is drawn before the update check, which is the only way to a fixed release.

@@ -48,8 +48,9 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     ExpectOneLineFailure({game, "--colour"}, "unknown option");
     ExpectOneLineFailure({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", game}, "display");
 
+    // Without a display, where no message box would wait for a click.
     std::filesystem::copy_file(game, folder / "orbek");
-    ExpectOneLineFailure({folder / "orbek"}, "assets are missing");
+    ExpectOneLineFailure({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", folder / "orbek"}, "assets are missing");
 
     const std::string playtest = ChildProcess::Built("orbek-playtest");
     ExpectOneLineFailure({playtest, "--data-dir", "/proc/self"}, "cannot write to the data directory");
@@ -64,11 +65,43 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
         const std::string said = fmt::format("cannot read the settings in {}: {}", file.string(), reason);
         ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config", file}, said.c_str());
     }
+    ExpectOneLineFailure({playtest, "--data-dir", folder / "data", "--config",
+                          folder.Write("linux.json", R"({"resourceMode": "updatable", "platform": "Linux"})")},
+                         "platform must be Windows, MacOS, IOS or Android");
+
+    // Room for the save, but not for the copy of the one before it.
+    std::string deep = folder / "deep";
+    while (deep.size() + 1 < 4085)
+        deep += '/' + std::string(std::min<std::size_t>(200, 4085 - deep.size() - 1), 'd');
+    ExpectOneLineFailure({playtest, "--data-dir", deep}, "is too long");
 
     const ChildProcess first(PlaytestCommand());
     first.Send("wait 0\n");
     ASSERT_TRUE(Eventually([&] { return !first.Output().empty(); }));
     ExpectOneLineFailure(PlaytestCommand(), "already running");
+    // Nothing in the folder holds the lock, so deleting a file cannot let a second copy in.
+    std::filesystem::remove(folder / "data/lock");
+    ExpectOneLineFailure(PlaytestCommand(), "already running");
+}
+
+TEST_F(ProgramTest, ALogThatIsAFolderIsSaidOnceAndAJournalThatIsALinkIsNotFollowed) {
+    const std::filesystem::path other = folder.Write("other", "another's\n");
+    folder.Write("data/settings.json", R"({"Agreement": true})");
+    folder.Write("data/orbek.log/kept", "");
+    std::filesystem::create_symlink(other, folder / "data/analytics.jsonl");
+    ChildProcess playtest(PlaytestCommand());
+    playtest.Send("wait 5\n");
+    EXPECT_EQ(playtest.Finish(), 0);
+
+    const std::string said = playtest.Errors();
+    const std::string complaint = "cannot write to " + (folder / "data/orbek.log").string() + ": Is a directory";
+    std::size_t complaints = 0;
+    for (std::size_t at = said.find(complaint); at != said.npos; at = said.find(complaint, at + 1))
+        ++complaints;
+    EXPECT_EQ(complaints, 1u) << said;
+    EXPECT_THAT(said, HasSubstr("info: ")) << "the log's lines go to standard error instead";
+    EXPECT_EQ(Files::Read(other), "another's\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / "data/analytics.jsonl")));
 }
 
 // Parsed whole, 50 MB of "[" as settings would stop the game for want of memory under this cap.

@@ -4,12 +4,18 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; wait; rm -rf "$work"' EXIT
 
-"$1" --install "$2" --prefix "$work/prefix" >/dev/null
-grep -qF "Exec=\"$work/prefix/bin/orbek\"" "$work/prefix/share/applications/orbek.desktop"
-test -s "$work/prefix/share/icons/hicolor/256x256/apps/orbek.png"
-test -s "$work/prefix/share/doc/orbek/licences/timgm6mb-soundfont.txt"
-test "$(ls "$work/prefix/bin")" = orbek
-mv "$work/prefix" "$work/moved"
+# Under a prefix of the characters that the desktop entry format escapes; CMake takes a backslash for a slash.
+prefix="$work/"'a %b $c `d "e'
+"$1" --install "$2" --prefix "$prefix" >/dev/null
+entry="$prefix/share/applications/orbek.desktop"
+grep -qxF "Exec=\"$work/"'a %%b \\$c \\`d \\"e/bin/orbek"' "$entry"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$entry"
+fi
+test -s "$prefix/share/icons/hicolor/256x256/apps/orbek.png"
+test -s "$prefix/share/doc/orbek/licences/timgm6mb-soundfont.txt"
+test "$(ls "$prefix/bin")" = orbek
+mv "$prefix" "$work/moved"
 
 mkdir "$work/data"
 echo '{"Agreement": true}' >"$work/data/settings.json"

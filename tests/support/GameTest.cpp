@@ -28,6 +28,7 @@ void GameTest::Launch(const GameSetup& setup) {
     options.screenSize = setup.size;
     options.seed = setup.seed;
     options.audioOutput = setup.audioOutput;
+    options.pageOpener = setup.pageOpener;
     options.virtualStart = ParseDateTime(setup.now);
     if (!setup.config.empty())
         options.settingOverrides = folder.Write("config.json", setup.config);

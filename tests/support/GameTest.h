@@ -29,6 +29,8 @@ struct GameSetup {
     std::uint64_t seed = 1;
     std::string now = "2026-03-10T12:00:00";
     AudioOutput audioOutput = AudioOutput::Silent;
+    /// Without one, pages are only logged.
+    Browser::Opener pageOpener{};
 };
 
 /// The whole game on a data directory of its own. A test that ends with an error line in `log.errors` fails, so one

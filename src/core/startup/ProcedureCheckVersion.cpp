@@ -20,19 +20,11 @@
 namespace Orbek {
 namespace {
 
-/// The name under which the server knows this platform.
-std::string PlatformPath() {
-    const std::string platform = Deployment::Text("platform");
-    if (platform != "Windows" && platform != "MacOS" && platform != "IOS" && platform != "Android") {
-        UIUpdateResourceForm::ShowUpdateFailure();
-        throw FrameworkException("Platform '{0}' is not supported.", platform);
-    }
-    return platform;
-}
-
+/// The platform is one that the server serves, or the game would not have started in this mode.
 std::string CheckVersionAddress(const BuildInfo& build) {
     const std::string deployed = Deployment::Text("CheckVersionUrl");
-    return boost::replace_all_copy(deployed.empty() ? build.CheckVersionUrl : deployed, "{0}", PlatformPath());
+    return boost::replace_all_copy(deployed.empty() ? build.CheckVersionUrl : deployed, "{0}",
+                                   Deployment::Text("platform"));
 }
 
 } // namespace

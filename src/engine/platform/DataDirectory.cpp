@@ -14,25 +14,49 @@
 namespace Orbek {
 namespace {
 
-int OpenLockFile(const std::filesystem::path& folder) {
+[[noreturn]] void Refuse(const std::filesystem::path& folder, int error) {
+    if (error == ENAMETOOLONG)
+        throw StartupError(
+            fmt::format("the path of the data directory {} is too long to keep the save in", folder.string()));
+    throw StartupError(fmt::format("cannot write to the data directory {}: {}", folder.string(),
+                                   std::generic_category().message(error)));
+}
+
+/// Makes and removes a file of the longest name that the game gives one, so that a folder whose path leaves too little
+/// room for it is refused at once rather than when the first backup is due.
+void TryLongestName(const std::filesystem::path& folder) {
+    std::string name = ".longest-name";
+    name.resize(DataDirectory::LongestName, '-');
+    const std::filesystem::path probe = folder / name;
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0)
+        Refuse(folder, errno);
+    close(file);
+    unlink(probe.c_str());
+}
+
+/// The folder itself is what is locked: no file within it can be deleted or swapped to let a second copy in.
+int OpenFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error) {
-        const bool writable = access(folder.c_str(), W_OK) == 0;
-        const int file = writable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-        if (file >= 0)
-            return file;
-        error.assign(errno, std::generic_category());
-    }
-    throw StartupError(fmt::format("cannot write to the data directory {}: {}", folder.string(), error.message()));
+    if (error)
+        Refuse(folder, error.value());
+    // Root may write where the mode says it may not, but not to a file system that cannot be written at all.
+    if (access(folder.c_str(), W_OK) != 0)
+        Refuse(folder, errno);
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        Refuse(folder, errno);
+    return descriptor;
 }
 
 } // namespace
 
 DataDirectory::DataDirectory(const std::filesystem::path& folder)
-    : root(std::filesystem::absolute(folder)), lock(OpenLockFile(root)) {
+    : root(std::filesystem::absolute(folder)), lock(OpenFolder(root)) {
     if (flock(lock.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         throw StartupError(fmt::format("another copy of the game is already running on {}", root.string()));
+    TryLongestName(root);
 }
 
 bool DataDirectory::Store(const std::filesystem::path& file, std::string_view bytes,

@@ -11,7 +11,12 @@ namespace Orbek {
 /// The folder that holds everything the game writes, locked against a second copy of the game.
 class DataDirectory : public Service<DataDirectory> {
 public:
-    /// Creates the folder when needed. Throws `StartupError` when it cannot be written or is in use.
+    /// Room below the folder for the longest name that the game gives a file there, suffixes and subfolders included:
+    /// "resources/files/<hash>-<length>.tmp" takes 37, "player.es3.previous.tmp" 23.
+    static constexpr std::size_t LongestName = 40;
+
+    /// Creates the folder when needed. Throws `StartupError` when it cannot be written, leaves no room for the
+    /// longest name, or is in use.
     explicit DataDirectory(const std::filesystem::path& folder);
 
     /// $XDG_DATA_HOME/<application>, or the same under ~/.local/share.

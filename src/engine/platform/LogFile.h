@@ -5,7 +5,8 @@
 
 namespace Orbek {
 
-/// Copies every log line into a file, and warnings and errors to standard error too.
+/// Copies every log line into a file, and warnings and errors to standard error too; every line while the file
+/// cannot be written.
 class LogFile {
 public:
     explicit LogFile(std::filesystem::path path);

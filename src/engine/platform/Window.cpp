@@ -24,6 +24,11 @@ const char* DesktopDrivers() {
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
+bool DrawsOnADesktop() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return !driver || std::string_view(driver) == "x11" || std::string_view(driver) == "wayland";
+}
+
 glm::ivec2 SizeForDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
@@ -87,6 +92,14 @@ Rect Window::ScreenAreaIn(glm::ivec2 windowPixels) {
     const Vec2 size = glm::max(windowPixels, 1);
     const float width = std::min(size.x, std::ceil(size.y * WidestAspect));
     return Rect::FromSize({std::floor((size.x - width) / 2), 0}, {width, size.y});
+}
+
+void Window::ShowStartupError(const std::string& problem) {
+    if (!DrawsOnADesktop())
+        return;
+    const std::string message = "The game cannot start:\n" + problem;
+    // Without a display there is no box, and the line on standard error is all there is.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Orbek cannot start", message.c_str(), nullptr);
 }
 
 Rect Window::ScreenArea() const {

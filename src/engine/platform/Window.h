@@ -43,6 +43,10 @@ public:
     /// Where the screen lies in a window of this size.
     static Rect ScreenAreaIn(glm::ivec2 windowPixels);
 
+    /// Shows why the game cannot start in a box of its own, and waits until the player closes it. Nothing is shown
+    /// where the game would not show its window: without a display, or on a driver that draws to nowhere.
+    static void ShowStartupError(const std::string& problem);
+
 private:
     void Handle(const SDL_Event& event);
     /// From SDL's window coordinates to screen pixels.

@@ -26,7 +26,7 @@ void Outline(const nlohmann::json& node, const std::string& path, std::set<std::
     if (const auto children = node.find("children"); children != node.end() && children->is_array())
         for (const nlohmann::json& child : *children) {
             const std::string name = child.is_object() ? child.value("name", "") : "";
-            Outline(child, path.empty() ? name : path + "/" + name, parts);
+            Outline(child, path.empty() ? name : fmt::format("{0}/{1}", path, name), parts);
         }
 }
 

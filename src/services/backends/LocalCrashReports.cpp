@@ -81,8 +81,10 @@ private:
     void Report(std::string_view kind, std::string_view detail) {
         RestoreSignals();
         Write(STDERR_FILENO, {"orbek: ", kind, detail, ". There is a report in ", path, "\n"});
-        std::rename(path.c_str(), formerPath.c_str());
-        const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        // Whatever stands under the name, a link above all, is not written through.
+        if (std::rename(path.c_str(), formerPath.c_str()) != 0)
+            unlink(path.c_str());
+        const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         Write(file.Get(), {preamble, kind, detail, "\nStack trace:\n"});
         backtrace_symbols_fd(frames.data(), backtrace(frames.data(), static_cast<int>(frames.size())), file.Get());
     }

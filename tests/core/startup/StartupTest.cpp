@@ -72,6 +72,25 @@ TEST_F(StartupTest, TheTermsOpenTheConfiguredPageOrElseTheShippedOne) {
     EXPECT_TRUE(log.Contains("Pages/privacy.html")) << "no tap on the description followed its link";
 }
 
+TEST_F(StartupTest, APageThatCannotBeOpenedIsSaidOnTheScreenOverTheTermsAndTheSettings) {
+    const auto noOpener = [](const std::string&) -> pid_t { throw std::runtime_error("xdg-open cannot be run"); };
+    Launch({.agreed = false, .pageOpener = noOpener});
+    Wait(1);
+    EXPECT_FALSE(IsShown("page_notice_text"));
+    Tap("UIAgreementForm/TermsService");
+    ASSERT_TRUE(IsShown("page_notice_text"));
+    EXPECT_EQ(TextAt("page_notice_text"), "The page could not be opened. Is a web browser installed?");
+    EXPECT_THAT(std::exchange(log.warnings, {}), testing::ElementsAre(testing::HasSubstr("can not be opened")));
+    Wait(3);
+    EXPECT_FALSE(IsShown("page_notice_text"));
+
+    Start({.pageOpener = noOpener});
+    Tap("setting_btn");
+    Tap("UISettingForm/privacy_btn");
+    EXPECT_TRUE(IsShown("page_notice_text"));
+    EXPECT_EQ(log.warnings.size(), 1u);
+}
+
 TEST_F(StartupTest, TheBarRunsOnScaledTime) {
     Launch();
     Time::SetScale(0);

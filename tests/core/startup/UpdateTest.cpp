@@ -791,15 +791,11 @@ TEST_F(UpdateTest, AnAtlasLoadedBeforeTheUpdateKeepsItsOwnPicture) {
     log.errors.clear();
 }
 
-TEST_F(UpdateTest, WithoutTheStartupGroupBuildInfoOrAKnownPlatformTheStartWaits) {
+TEST_F(UpdateTest, WithoutTheStartupGroupOrBuildInfoTheStartWaits) {
     folder.Write("resources/latest.json", VersionList{7, {}}.ToText());
     site.Write("Android/version.json", R"({"InternalResourceVersion": 7})");
     EXPECT_FALSE(Update());
     EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre("has no resource group '0',"));
-
-    Launch({.config = R"({"resourceMode": "updatable", "platform": "Toaster"})"});
-    EXPECT_FALSE(Finish());
-    EXPECT_THAT(std::exchange(log.errors, {}), ElementsAre(HasSubstr("Platform 'Toaster' is not supported.")));
 
     Launch({.config = Config(server.Url())});
     Assets::Get().SetOverlay([](std::string_view asset) {

@@ -7,8 +7,11 @@
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace Orbek {
 namespace {
@@ -94,6 +97,48 @@ TEST_F(StorageTest, ALogNeverOutgrowsItsLimit) {
     file.AppendLine("last");
     EXPECT_EQ(Files::Read(folder / "log"), "last\n");
     EXPECT_LE(fs::file_size(folder / "log.old"), 100u);
+}
+
+TEST_F(StorageTest, ALogWritesOnlyToAFileOfItsOwnAndPutsOneInPlaceOfALinkAFolderOrAPipe) {
+    const fs::path other = folder.Write("other", "another's\n");
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& log)> make;
+    } cases[] = {
+        {"a link to another file", [&](const fs::path& log) { fs::create_symlink(other, log); }},
+        {"a link to nowhere", [&](const fs::path& log) { fs::create_symlink(folder / "nowhere", log); }},
+        {"a second name of another file", [&](const fs::path& log) { fs::create_hard_link(other, log); }},
+        {"an empty folder", [&](const fs::path& log) { fs::create_directory(log); }},
+        {"a pipe", [&](const fs::path& log) { mkfifo(log.c_str(), 0644); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path log = folder / "log";
+        fs::remove(log);
+        make(log);
+        EXPECT_TRUE(CappedFile(log).AppendLine("line"));
+        EXPECT_EQ(Files::Read(log), "line\n");
+        EXPECT_EQ(Files::Read(other), "another's\n");
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    }
+}
+
+TEST_F(StorageTest, ALogThatCannotBeWrittenOrRotatedSaysSoOnceOnStandardError) {
+    folder.Write("log/kept", "");
+    testing::internal::CaptureStderr();
+    CappedFile log(folder / "log");
+    EXPECT_FALSE(log.AppendLine("one"));
+    EXPECT_FALSE(log.AppendLine("two"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              fmt::format("orbek: cannot write to {}: Is a directory\n", (folder / "log").string()));
+
+    folder.Write("small.old/kept", "");
+    testing::internal::CaptureStderr();
+    CappedFile small(folder / "small", 10);
+    for (const char* line : {"12345", "678", "abcde", "fghij"})
+        EXPECT_TRUE(small.AppendLine(line));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("orbek: cannot keep the older lines"));
+    EXPECT_EQ(Files::Read(folder / "small"), "fghij\n");
 }
 
 TEST_F(StorageTest, ADataDirectoryThatCannotBeMadeStopsTheStart) {
