@@ -295,6 +295,28 @@ TEST_F(SaveTest, AnAmountStopsWhereASaveIsReadSoThatWhatWasAddedIsWhatLoads) {
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
+// Coins are a big number, and a save is read up to a number of digits: the largest loads, and adding stops at it.
+TEST_F(SaveTest, CoinsStopAtTheLargestThatASaveIsReadWith) {
+    const std::string largest(MaxAmountDigits, '9');
+    const struct {
+        std::string saved;
+        int added;
+    } cases[] = {{largest, 1}, {largest, -1}, {"-" + largest, -1}};
+    for (const auto& [saved, added] : cases) {
+        SCOPED_TRACE(fmt::format("{:.8} + {}", saved, added));
+        folder.Write("player.es3", Saved(fmt::format(R"("coinNum": {{"bi": "{}", "f": 0}})", saved)));
+        DataPlayer& player = LoadPlayer();
+        const BigInt before = player.userData.coinNum.bi();
+        ASSERT_EQ(before.ToString(), saved);
+        player.AddCoin(BIorF(added), "test", false);
+        const BigInt held = added > 0 || saved.starts_with('-') ? before : before + added;
+        EXPECT_EQ(player.userData.coinNum.bi(), held);
+        player.SaveData();
+        EXPECT_EQ(LoadPlayer().userData.coinNum.bi(), held) << "after the next start";
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
 TEST_F(SaveTest, AProfileThatWasNeverLoadedCannotOverwriteTheSave) {
     SaveTwice();
     DataPlayer().SaveData();
