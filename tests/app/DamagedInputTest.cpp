@@ -210,7 +210,7 @@ TEST_F(DamagedInputTest, JsonNestedWithoutEndOrOfAbsurdLengthIsRefusedInOneShort
     };
     const std::pair<std::string, const char*> inputs[] = {
         {std::string(60'000, '['), "nested deeper than"},
-        {R"({"userData": {"userId": ")" + std::string(5 << 20, 'x') + "\"}}", "longer than"},
+        {R"({"userData": {"userId": ")" + std::string(17 << 20, 'x') + "\"}}", "longer than"},
     };
     for (const auto& [reader, read] : readers) {
         for (const auto& [input, reason] : inputs) {

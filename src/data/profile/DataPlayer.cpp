@@ -11,6 +11,7 @@
 #include "services/analytics/Tracking.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Orbek::Data {
 namespace {
@@ -18,6 +19,19 @@ namespace {
 /// Stops where a save is read, so that what was added is what loads.
 int SaturatingSum(int a, int b) {
     return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, -MaxAmount, MaxAmount));
+}
+
+/// Stops where a save is read, as `SaturatingSum` does. Only a sum beyond the float range can have too many digits.
+BIorF SaturatingCoins(const BIorF& sum) {
+    if (std::isfinite(sum.f))
+        return sum;
+    static const BigInt most = BigInt::Pow(10, MaxAmountDigits) - 1;
+    const BigInt whole = sum.bi();
+    if (whole > most)
+        return BIorF(most);
+    if (whole < -most)
+        return BIorF(-most);
+    return sum;
 }
 
 void ReportChange(std::string_view resource, std::int64_t amount, std::string_view reason) {
@@ -60,7 +74,7 @@ void DataPlayer::UpdateUserActualVisitTimeStamp() {
 
 void DataPlayer::AddCoin(const BIorF& value, std::string_view changeReason, bool isEventFire) {
     const auto amount = static_cast<std::int64_t>(value);
-    userData.coinNum += value;
+    userData.coinNum = SaturatingCoins(userData.coinNum + value);
     if (isEventFire)
         GameEntry::Event().Fire<PlayerCoinChangeEventArgs>(this);
     ReportChange("Coin", amount, changeReason);

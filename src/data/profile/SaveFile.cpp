@@ -18,13 +18,16 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* RecordKey = "userData";
 
-// All far above any real save. Beyond them, a made-up file could exhaust the memory, the stack or the player's
-// patience.
+// All far above any save that the game writes. Beyond them, a made-up file could exhaust the memory, the stack or the
+// player's patience.
 constexpr JsonLimits Limits{.maxBytes = 2 << 20, .maxDepth = 16, .maxEntries = 10'000};
+// Earlier versions kept every start, at 15 bytes each, and wrote saves past 2 MiB after some 140,000 starts. Those are
+// still read, up to a million starts, which take a moment; the starts are then cut to the last ones.
+constexpr JsonLimits ReadLimits{.maxBytes = 16 << 20, .maxDepth = Limits.maxDepth, .maxEntries = Limits.maxEntries};
 
 /// Nothing when there is no such file.
 std::optional<UserData> ReadRecord(const std::filesystem::path& path) {
-    const auto document = ReadJsonFile<Json>(path, Limits);
+    const auto document = ReadJsonFile<Json>(path, ReadLimits);
     if (!document)
         return std::nullopt;
     const auto record = document->find(RecordKey);

@@ -24,6 +24,9 @@ inline constexpr int SpeedUpSeconds = 300;
 /// save is read within them, so that what was saved is what loads. It leaves room below the largest int for the
 /// counters that are only ever raised by one.
 inline constexpr int MaxAmount = 2'000'000'000;
+/// Coins are a big number: a record holds at most this many digits of them, either way of zero. Adding stops there
+/// too.
+inline constexpr std::size_t MaxAmountDigits = 1000;
 
 /// The starts that a record remembers: the last thousand, far more than anything that reads them needs.
 inline constexpr std::size_t MaxVisitStamps = 1000;

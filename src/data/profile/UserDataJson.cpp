@@ -27,7 +27,6 @@ constexpr Range EpisodeLevel{1, LevelsPerEpisode};
 constexpr Range DungeonLevel{1, LevelsPerDungeonTier};
 constexpr Range BossLevel{1, LevelsPerBossTier};
 constexpr Range SpeedUpLeft{0, SpeedUpSeconds};
-constexpr std::size_t MaxDigits = 1000;
 
 template <class Record, class Value>
 struct Field {
@@ -139,7 +138,8 @@ int ReadKey(std::string_view text) {
 BIorF ReadAmount(const Json& json) {
     Expect(json.is_object() && json.contains("bi") && json["bi"].is_string(), "an amount with its digits in \"bi\"");
     const auto& digits = json.at("bi").get_ref<const std::string&>();
-    const auto whole = digits.size() <= MaxDigits ? BigInt::Parse(digits) : std::nullopt;
+    const auto whole =
+        digits.size() <= MaxAmountDigits + (digits.starts_with('-') ? 1 : 0) ? BigInt::Parse(digits) : std::nullopt;
     Expect(whole.has_value(), "a whole number");
 
     const auto fraction = json.find("f");

@@ -243,16 +243,23 @@ TEST_F(SaveTest, OnlyTheLastThousandStartsAreKept) {
     EXPECT_EQ(stamps.front(), 1);
     EXPECT_EQ(stamps.back(), TimeUtility::GetCurrentTimeStamp());
 
-    // As an earlier version wrote it after 150,000 starts.
+    // As an earlier version wrote it after 150,000 starts, which kept them all: over 2 MiB.
+    constexpr std::int64_t FirstStart = 1'600'000'000;
+    constexpr std::int64_t Starts = 150'000;
     Json record = ToJson(UserData());
+    record["gem"] = 777;
     record["UserActualVisitTimeStamp"] = Json::array();
-    for (std::int64_t stamp = 1; stamp <= 150'000; ++stamp)
+    for (std::int64_t stamp = FirstStart; stamp < FirstStart + Starts; ++stamp)
         record["UserActualVisitTimeStamp"].push_back(stamp);
-    folder.Write("player.es3", Json{{"userData", record}}.dump());
-    const auto& loaded = LoadPlayer().userData.UserActualVisitTimeStamp;
-    EXPECT_EQ(loaded.size(), MaxVisitStamps);
-    EXPECT_EQ(loaded.front(), 150'001 - static_cast<std::int64_t>(MaxVisitStamps));
-    EXPECT_EQ(loaded.back(), 150'000);
+    const std::string earlier = Json{{"userData", record}}.dump(1, '\t') + '\n';
+    ASSERT_GT(earlier.size(), std::size_t{2} << 20);
+    folder.Write("player.es3", earlier);
+    const UserData& loaded = LoadPlayer().userData;
+    EXPECT_EQ(loaded.gem, 777);
+    EXPECT_EQ(loaded.UserActualVisitTimeStamp.size(), MaxVisitStamps);
+    EXPECT_EQ(loaded.UserActualVisitTimeStamp.front(), FirstStart + Starts - static_cast<std::int64_t>(MaxVisitStamps));
+    EXPECT_EQ(loaded.UserActualVisitTimeStamp.back(), FirstStart + Starts - 1);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 // Both ways: what adding stops at is saved and loads as it was, and a save beyond it loads at it.
@@ -291,6 +298,28 @@ TEST_F(SaveTest, AnAmountStopsWhereASaveIsReadSoThatWhatWasAddedIsWhatLoads) {
             LoadPlayer();
             EXPECT_EQ(heldNow(), held) << "after the next start";
         }
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+// Coins are a big number, and a save is read up to a number of digits: the largest loads, and adding stops at it.
+TEST_F(SaveTest, CoinsStopAtTheLargestThatASaveIsReadWith) {
+    const std::string largest(MaxAmountDigits, '9');
+    const struct {
+        std::string saved;
+        int added;
+    } cases[] = {{largest, 1}, {largest, -1}, {"-" + largest, -1}};
+    for (const auto& [saved, added] : cases) {
+        SCOPED_TRACE(fmt::format("{:.8} + {}", saved, added));
+        folder.Write("player.es3", Saved(fmt::format(R"("coinNum": {{"bi": "{}", "f": 0}})", saved)));
+        DataPlayer& player = LoadPlayer();
+        const BigInt before = player.userData.coinNum.bi();
+        ASSERT_EQ(before.ToString(), saved);
+        player.AddCoin(BIorF(added), "test", false);
+        const BigInt held = added > 0 || saved.starts_with('-') ? before : before + added;
+        EXPECT_EQ(player.userData.coinNum.bi(), held);
+        player.SaveData();
+        EXPECT_EQ(LoadPlayer().userData.coinNum.bi(), held) << "after the next start";
     }
     EXPECT_THAT(log.errors, IsEmpty());
 }
