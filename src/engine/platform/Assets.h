@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,6 +47,12 @@ public:
     nlohmann::json ReadJson(std::string_view path, const JsonLimits& limits);
     nlohmann::json ReadJson(const JsonLimits& limits);
 
+    /// The shipped files of the same asset, when the game ships one.
+    std::optional<AssetSource> Shipped() const;
+    /// What the game needs of an update's asset is what the code was written against, which is all that the shipped
+    /// one holds: throws unless `offered` has every part that `shipped` names. It may add to them.
+    static void RequireAllOf(const std::set<std::string>& shipped, const std::set<std::string>& offered);
+
 private:
     std::string assetPath;
     bool shippedOnly;
@@ -55,9 +62,9 @@ private:
 /// The baked asset tree. An asset path looks like "Assets/GameMain/Res/Atlas/Icons.spriteatlas".
 ///
 /// An asset type `T` has `static std::shared_ptr<T> Load(AssetSource& files)`, which reads every file through `files`,
-/// checks what it makes against what the game needs of it, and throws when it cannot make one. Each asset is loaded once
-/// and shared. When it fails on a file of an update, it is made again from the shipped files, so that no update can
-/// take away what the game shipped with.
+/// checks what it makes against what the game needs of it, and throws when it cannot make one. Each asset is loaded
+/// once and shared. When it fails on a file of an update, it is made again from the shipped files, so that no update
+/// can take away what the game shipped with.
 class Assets : public Service<Assets> {
 public:
     /// Finds a newer file that stands in for a shipped one.

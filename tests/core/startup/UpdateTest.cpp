@@ -1042,6 +1042,15 @@ INSTANTIATE_TEST_SUITE_P(Release, DamagedReleaseTest,
                                                     }),
                                          "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#panel_cream",
                                          "wider than the sprite"},
+                             // The templates would name a sprite that is not there.
+                             DamagedFile{"DroppedSprite", "Res/Atlas/Widgets.spriteatlas",
+                                         [](const std::string& shipped) {
+                                             auto index = nlohmann::json::parse(shipped);
+                                             index["sprites"].erase("tab_on");
+                                             return index.dump();
+                                         },
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#tab_on",
+                                         "lacks the sprite 'tab_on'"},
                              DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas",
                                          [](const std::string&) { return "{"; },
                                          "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
