@@ -638,7 +638,7 @@ TEST_F(UpdateTest, AKillInTheMiddleSetsTheOldReleaseAsideAndTheNextStartFetchesO
 }
 
 // Only a start that came as far as it could and then ended cleanly counts for its release. Where the update failed,
-// the shipped files would have stopped too, so giving up there says nothing against the release.
+// the shipped files would have stopped too, so giving up there, or at the terms, says nothing against the release.
 TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTheReleaseAside) {
     const auto killedOnTheMainScreen = [&] {
         game.reset();
@@ -667,6 +667,14 @@ TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTh
          [&] {
              Launch({.config = Config("http://127.0.0.1:1")});
              EXPECT_FALSE(Finish());
+         },
+         nullptr},
+        // As on the shipped files, the start waits for a new player, who may well leave there.
+        {"a clean exit at the terms",
+         [&] {
+             Launch({.config = Config(server.Url()), .agreed = false});
+             ASSERT_TRUE(Finish());
+             ASSERT_TRUE(Until([] { return IsShown("UIAgreementForm/Accept"); }));
          },
          nullptr},
         {"a clean exit before the main screen",
