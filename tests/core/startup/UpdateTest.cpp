@@ -787,16 +787,21 @@ TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
 }
 
 TEST_F(UpdateTest, AnAtlasLoadedBeforeTheUpdateKeepsItsOwnPicture) {
-    baked.Write("Assets/GameMain/Res/Atlas/Icons.spriteatlas", R"({"scale": 1, "pages": [], "sprites": {}})");
-    const auto index = nlohmann::json::parse(Shipped("Assets/GameMain/Res/Atlas/Icons.spriteatlas"));
-    baked.Write("Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>(), "another picture");
+    // The release's page has the same name and size, and is blank.
+    auto index = nlohmann::json::parse(Shipped("Assets/GameMain/Res/Atlas/Icons.spriteatlas"));
+    index["sprites"]["icon_new"] = index["sprites"]["icon_jinbi"];
+    baked.Write("Assets/GameMain/Res/Atlas/Icons.spriteatlas", index.dump());
+    const std::string page = "Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>();
+    Bitmap(index["pages"][0]["size"][0].get<int>(), index["pages"][0]["size"][1].get<int>()).SavePng(baked / page);
     Publish(1, 55);
     Launch({.config = Config(server.Url())});
     const Sprite* coin = Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi");
+    const int x = static_cast<int>((coin->uv.left + coin->uv.right) / 2 * static_cast<float>(coin->texture->Width()));
+    const int y = coin->texture->Height() - 1 -
+                  static_cast<int>((coin->uv.top + coin->uv.bottom) / 2 * static_cast<float>(coin->texture->Height()));
     ASSERT_TRUE(Finish());
-    EXPECT_NO_THROW(coin->texture->GetPixel(0, 0));
-    EXPECT_EQ(Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi"), nullptr);
-    log.errors.clear();
+    EXPECT_NE(Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_new"), nullptr);
+    EXPECT_NE(coin->texture->GetPixel(x, y).a, 0) << "the old picture";
 }
 
 TEST_F(UpdateTest, WithoutTheStartupGroupBuildInfoOrAKnownPlatformTheStartWaits) {
