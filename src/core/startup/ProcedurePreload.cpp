@@ -155,6 +155,8 @@ void ProcedurePreload::OnUpdate(ProcedureOwner& owner, float elapseSeconds, floa
         ShowAgreementForm();
         return;
     }
+    if (m_UIAgreementForm)
+        GameEntry::Resource().StartWaitsForThePlayer(false);
     DestroyAgreementForm();
     if (duration < ProgressSeconds) {
         duration += elapseSeconds;
@@ -189,10 +191,12 @@ bool ProcedurePreload::IsEverythingLoaded() const {
 void ProcedurePreload::ShowAgreementForm() {
     if (m_UIAgreementForm)
         return;
-    if (const ObjectTemplate* form = GameEntry::BuiltinData().AgreementFormTemplate())
+    if (const ObjectTemplate* form = GameEntry::BuiltinData().AgreementFormTemplate()) {
         m_UIAgreementForm = form->Instantiate();
-    else
+        GameEntry::Resource().StartWaitsForThePlayer(true);
+    } else {
         Fail();
+    }
 }
 
 void ProcedurePreload::DestroyAgreementForm() {

@@ -158,13 +158,8 @@ std::set<std::string> Outline(const SkeletonData& skeleton) {
 std::shared_ptr<SkeletonData> SkeletonData::Load(AssetSource& files) {
     auto skeleton = Parse(files.ReadBytes(Limits.maxBytes));
     // The fighters look for their animations, events and bones by name.
-    if (files.HandedOutUpdate() && std::filesystem::exists(Assets::Get().Root() / files.AssetPath())) {
-        AssetSource shippedFiles(files.AssetPath(), true);
-        const std::set<std::string> offered = Outline(*skeleton);
-        for (const std::string& part : Outline(*Parse(shippedFiles.ReadBytes(Limits.maxBytes))))
-            if (!offered.contains(part))
-                throw std::invalid_argument("it lacks " + Excerpt(part));
-    }
+    if (std::optional<AssetSource> shippedFiles = files.HandedOutUpdate() ? files.Shipped() : std::nullopt)
+        AssetSource::RequireAllOf(Outline(*Parse(shippedFiles->ReadBytes(Limits.maxBytes))), Outline(*skeleton));
     return skeleton;
 }
 

@@ -68,6 +68,19 @@ nlohmann::json AssetSource::ReadJson(const JsonLimits& limits) {
     return ReadJson(assetPath, limits);
 }
 
+std::optional<AssetSource> AssetSource::Shipped() const {
+    std::error_code ignored;
+    if (!std::filesystem::exists(Assets::Get().Root() / assetPath, ignored))
+        return std::nullopt;
+    return AssetSource(assetPath, true);
+}
+
+void AssetSource::RequireAllOf(const std::set<std::string>& shipped, const std::set<std::string>& offered) {
+    for (const std::string& part : shipped)
+        if (!offered.contains(part))
+            throw std::runtime_error(fmt::format("it lacks {0}", Excerpt(part)));
+}
+
 std::optional<std::filesystem::path> Assets::Newer(std::string_view assetPath) {
     const Assets& assets = Get();
     return assets.overlay ? assets.overlay(assetPath) : std::nullopt;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ public:
     /// Throws when the file cannot be read, is over the limits of its kind or cannot be parsed.
     nlohmann::json ReadJson(std::string_view path, const JsonLimits& limits);
     nlohmann::json ReadJson(const JsonLimits& limits);
+
+    /// The shipped files of the same asset, when the game ships one.
+    std::optional<AssetSource> Shipped() const;
+    /// What the game needs of an update's asset is what the code was written against, which is all that the shipped
+    /// one holds: throws unless `offered` has every part that `shipped` names. It may add to them.
+    static void RequireAllOf(const std::set<std::string>& shipped, const std::set<std::string>& offered);
 
 private:
     std::string assetPath;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Orbek {
 namespace {
@@ -69,14 +70,25 @@ Sprite ReadSprite(const std::string& name, const nlohmann::json& entry, std::deq
     return sprite;
 }
 
+std::set<std::string> SpriteNames(const nlohmann::json& index) {
+    std::set<std::string> names;
+    for (const auto& [name, entry] : index.at("sprites").items())
+        names.insert("the sprite '" + name + "'");
+    return names;
+}
+
 } // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(AssetSource& files) {
-    auto atlas = std::make_shared<SpriteAtlas>(files.ReadJson(Limits), files);
+    const nlohmann::json index = files.ReadJson(Limits);
+    auto atlas = std::make_shared<SpriteAtlas>(index, files);
     TexturePreloader& preloader = TexturePreloader::Get();
     // Only the shipped pages are trusted to be what their index says until they are drawn. What an update's are
     // decoded into is kept for their first draw.
     if (files.HandedOutUpdate()) {
+        // The templates name the sprites that the shipped index has.
+        if (std::optional<AssetSource> shippedFiles = files.Shipped())
+            AssetSource::RequireAllOf(SpriteNames(shippedFiles->ReadJson(Limits)), SpriteNames(index));
         std::size_t bytes = 0;
         for (const Texture& page : atlas->pages)
             bytes += page.Bytes();

@@ -30,21 +30,29 @@ void Outline(const nlohmann::json& node, const std::string& path, std::set<std::
         }
 }
 
-/// Far beyond what any layout needs, and short of what would cover the screen with one widget or one letter.
-double MostOf(std::string_view key) {
-    static constexpr std::pair<std::string_view, double> Bounds[] = {
-        {"fontSize", 1000}, {"minFontSize", 1000}, {"count", 1000}, {"columns", 1000}, {"scale", 100}};
-    for (const auto& [name, most] : Bounds)
+struct Bounds {
+    double least;
+    double most;
+};
+
+/// Far beyond what any layout needs, and short of what would cover the screen with one widget or one letter. A body
+/// that a negative damping speeds up is one that the physics refuses outright.
+Bounds BoundsOf(std::string_view key) {
+    static constexpr std::pair<std::string_view, Bounds> Keys[] = {
+        {"fontSize", {-1000, 1000}}, {"minFontSize", {-1000, 1000}}, {"count", {-1000, 1000}},
+        {"columns", {-1000, 1000}},  {"scale", {-100, 100}},         {"damping", {0, 1000}}};
+    for (const auto& [name, bounds] : Keys)
         if (key == name)
-            return most;
-    return 100'000;
+            return bounds;
+    return {-100'000, 100'000};
 }
 
 void CheckNumbers(const nlohmann::json& value, std::string_view key) {
     if (value.is_structured()) {
         for (const auto& [name, item] : value.items())
             CheckNumbers(item, value.is_object() ? std::string_view(name) : key);
-    } else if (value.is_number() && !(std::abs(value.get<double>()) <= MostOf(key))) {
+    } else if (const Bounds bounds = BoundsOf(key);
+               value.is_number() && !(value.get<double>() >= bounds.least && value.get<double>() <= bounds.most)) {
         throw std::runtime_error(fmt::format("its {0} of {1} is out of bounds", Excerpt(key), value.dump()));
     }
 }
@@ -53,16 +61,14 @@ void CheckNumbers(const nlohmann::json& value, std::string_view key) {
 /// shipped one of the same path holds, and numbers that make sense. It may add to them, and set them anew.
 void CheckUpdate(const nlohmann::json& update, const std::string& assetPath) {
     CheckNumbers(update, "");
-    if (!std::filesystem::exists(Assets::Get().Root() / assetPath))
+    std::optional<AssetSource> shippedFiles = AssetSource(assetPath).Shipped();
+    if (!shippedFiles)
         return;
-    AssetSource shippedFiles(assetPath, true);
     std::set<std::string> shipped;
     std::set<std::string> offered;
-    Outline(ObjectTemplate::ReadDescription(shippedFiles), "", shipped);
+    Outline(ObjectTemplate::ReadDescription(*shippedFiles), "", shipped);
     Outline(update, "", offered);
-    for (const std::string& part : shipped)
-        if (!offered.contains(part))
-            throw std::runtime_error(fmt::format("it lacks {0}", Excerpt(part)));
+    AssetSource::RequireAllOf(shipped, offered);
 }
 
 } // namespace

@@ -35,6 +35,12 @@ void ResourceManager::StartCameThrough() {
     }
 }
 
+void ResourceManager::StartWaitsForThePlayer(bool waits) {
+    if (updater) {
+        updater->StartWaitsForThePlayer(waits);
+    }
+}
+
 void ResourceManager::ReportUpdates() {
     if (updater) {
         updater->Report();

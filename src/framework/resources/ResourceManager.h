@@ -56,6 +56,9 @@ public:
     /// The start has reached the game's first screen, or stopped where it would stop on the shipped files as well: a
     /// clean exit from now on does not count against the release in effect.
     void StartCameThrough();
+    /// The start waits for the player, as it would on the shipped files: a clean exit meanwhile does not count against
+    /// the release in effect.
+    void StartWaitsForThePlayer(bool waits);
 
     /// Without `onFailure`, a failure is logged as an error.
     template <class T>

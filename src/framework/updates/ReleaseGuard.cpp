@@ -66,7 +66,7 @@ ReleaseGuard::ReleaseGuard(const fs::path& folder)
 }
 
 ReleaseGuard::~ReleaseGuard() {
-    if (tried && cameThrough) {
+    if (tried && (cameThrough || waitsForThePlayer)) {
         std::error_code ignored;
         fs::remove(markFile, ignored);
     }

@@ -12,9 +12,10 @@ namespace Orbek {
 /// Keeps a release that breaks the start from keeping the player out, whatever it holds.
 ///
 /// Before a start puts a release in front of the shipped files, it leaves a mark that names the release. Only a clean
-/// exit after the start has come through removes it, so a mark found at the next start means that the start with that
-/// release crashed, was killed, or never reached the game's first screen. That release is then set aside for good:
-/// the game starts from its shipped files, still checks for updates, and installs any other release as usual.
+/// exit after the start has come through, or while it waits for the player, removes it, so a mark found at the next
+/// start means that the start with that release crashed, was killed, or never reached the game's first screen. That
+/// release is then set aside for good: the game starts from its shipped files, still checks for updates, and installs
+/// any other release as usual.
 class ReleaseGuard {
 public:
     /// Sets aside the release of a start that failed. Each program version keeps its own records, as it keeps its own
@@ -32,6 +33,9 @@ public:
     /// The start has reached the game's first screen, or stopped where it would stop on the shipped files as well.
     /// A crash from now on still counts against the release; a clean exit does not.
     void CameThrough();
+    /// While the start waits for the player, as the terms form does on the shipped files too, a clean exit does not
+    /// count against the release; a crash still does.
+    void WaitsForThePlayer(bool waits) { waitsForThePlayer = waits; }
 
 private:
     struct Release {
@@ -57,6 +61,7 @@ private:
     std::vector<Release> setAside;
     std::optional<Release> tried;
     bool cameThrough = false;
+    bool waitsForThePlayer = false;
 };
 
 } // namespace Orbek

@@ -73,6 +73,7 @@ public:
     void Report();
 
     void StartCameThrough() { store.StartCameThrough(); }
+    void StartWaitsForThePlayer(bool waits) { store.StartWaitsForThePlayer(waits); }
 
 private:
     std::string AddressOf(const PackedFile& file) const;

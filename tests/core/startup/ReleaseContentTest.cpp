@@ -95,6 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseFile{"EmptyWarrior", std::string(Entities) + "Warrior.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyBrick", std::string(Entities) + "Brick.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyDeathBurst", std::string(Entities) + "DeathBurst.prefab", [] { return std::string("{}"); }},
+        // The physics aborts on a body that its damping would speed up.
+        ReleaseFile{"WarriorOfNegativeDamping", std::string(Entities) + "Warrior.prefab",
+                    [] { return WithEvery(Entities, "Warrior.prefab", "damping", -100); }},
         ReleaseFile{"WarriorThatIsABrick", std::string(Entities) + "Warrior.prefab",
                     [] { return Shipped(Entities, "Brick.prefab"); }}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -638,7 +638,7 @@ TEST_F(UpdateTest, AKillInTheMiddleSetsTheOldReleaseAsideAndTheNextStartFetchesO
 }
 
 // Only a start that came as far as it could and then ended cleanly counts for its release. Where the update failed,
-// the shipped files would have stopped too, so giving up there says nothing against the release.
+// the shipped files would have stopped too, so giving up there, or at the terms, says nothing against the release.
 TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTheReleaseAside) {
     const auto killedOnTheMainScreen = [&] {
         game.reset();
@@ -667,6 +667,14 @@ TEST_F(UpdateTest, AStartWithAReleaseThatEndsBeforeTheMainScreenOrByACrashSetsTh
          [&] {
              Launch({.config = Config("http://127.0.0.1:1")});
              EXPECT_FALSE(Finish());
+         },
+         nullptr},
+        // As on the shipped files, the start waits for a new player, who may well leave there.
+        {"a clean exit at the terms",
+         [&] {
+             Launch({.config = Config(server.Url()), .agreed = false});
+             ASSERT_TRUE(Finish());
+             ASSERT_TRUE(Until([] { return IsShown("UIAgreementForm/Accept"); }));
          },
          nullptr},
         {"a clean exit before the main screen",
@@ -779,16 +787,21 @@ TEST_F(UpdateTest, EachLanguageGetsItsOwnVariantOfAResource) {
 }
 
 TEST_F(UpdateTest, AnAtlasLoadedBeforeTheUpdateKeepsItsOwnPicture) {
-    baked.Write("Assets/GameMain/Res/Atlas/Icons.spriteatlas", R"({"scale": 1, "pages": [], "sprites": {}})");
-    const auto index = nlohmann::json::parse(Shipped("Assets/GameMain/Res/Atlas/Icons.spriteatlas"));
-    baked.Write("Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>(), "another picture");
+    // The release's page has the same name and size, and is blank.
+    auto index = nlohmann::json::parse(Shipped("Assets/GameMain/Res/Atlas/Icons.spriteatlas"));
+    index["sprites"]["icon_new"] = index["sprites"]["icon_jinbi"];
+    baked.Write("Assets/GameMain/Res/Atlas/Icons.spriteatlas", index.dump());
+    const std::string page = "Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>();
+    Bitmap(index["pages"][0]["size"][0].get<int>(), index["pages"][0]["size"][1].get<int>()).SavePng(baked / page);
     Publish(1, 55);
     Launch({.config = Config(server.Url())});
     const Sprite* coin = Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi");
+    const int x = static_cast<int>((coin->uv.left + coin->uv.right) / 2 * static_cast<float>(coin->texture->Width()));
+    const int y = coin->texture->Height() - 1 -
+                  static_cast<int>((coin->uv.top + coin->uv.bottom) / 2 * static_cast<float>(coin->texture->Height()));
     ASSERT_TRUE(Finish());
-    EXPECT_NO_THROW(coin->texture->GetPixel(0, 0));
-    EXPECT_EQ(Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_jinbi"), nullptr);
-    log.errors.clear();
+    EXPECT_NE(Sprite::Resolve("Assets/GameMain/Res/Atlas/Icons.spriteatlas#icon_new"), nullptr);
+    EXPECT_NE(coin->texture->GetPixel(x, y).a, 0) << "the old picture";
 }
 
 TEST_F(UpdateTest, WithoutTheStartupGroupOrBuildInfoTheStartWaits) {
@@ -1038,6 +1051,15 @@ INSTANTIATE_TEST_SUITE_P(Release, DamagedReleaseTest,
                                                     }),
                                          "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#panel_cream",
                                          "wider than the sprite"},
+                             // The templates would name a sprite that is not there.
+                             DamagedFile{"DroppedSprite", "Res/Atlas/Widgets.spriteatlas",
+                                         [](const std::string& shipped) {
+                                             auto index = nlohmann::json::parse(shipped);
+                                             index["sprites"].erase("tab_on");
+                                             return index.dump();
+                                         },
+                                         "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#tab_on",
+                                         "lacks the sprite 'tab_on'"},
                              DamagedFile{"BrokenIndex", "Res/Atlas/Shop.spriteatlas",
                                          [](const std::string&) { return "{"; },
                                          "Assets/GameMain/Res/Atlas/Shop.spriteatlas#shop_gems"},
