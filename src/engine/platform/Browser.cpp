@@ -5,12 +5,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstring>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace Orbek {
 namespace {
