@@ -138,29 +138,28 @@ Animation ReadAnimation(const std::string& name, const Json& source, const Skele
     return animation;
 }
 
-/// Every bone, slot, animation and animation event by name.
-std::set<std::string> Outline(const SkeletonData& skeleton) {
-    std::set<std::string> parts;
-    for (const SkeletonData::Bone& bone : skeleton.bones)
-        parts.insert("the bone '" + bone.name + "'");
-    for (const SkeletonData::Slot& slot : skeleton.slots)
-        parts.insert("the slot '" + slot.name + "'");
-    for (const Animation& animation : skeleton.animations) {
-        parts.insert("the animation '" + animation.name + "'");
-        for (const Animation::Event& event : animation.events)
-            parts.insert("the event '" + event.name + "' of '" + animation.name + "'");
-    }
-    return parts;
-}
-
 } // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(AssetSource& files) {
     auto skeleton = Parse(files.ReadBytes(Limits.maxBytes));
     // The fighters look for their animations, events and bones by name.
     if (std::optional<AssetSource> shippedFiles = files.HandedOutUpdate() ? files.Shipped() : std::nullopt)
-        AssetSource::RequireAllOf(Outline(*Parse(shippedFiles->ReadBytes(Limits.maxBytes))), Outline(*skeleton));
+        AssetSource::RequireAllOf(Parse(shippedFiles->ReadBytes(Limits.maxBytes))->Outline(), skeleton->Outline());
     return skeleton;
+}
+
+std::set<std::string> SkeletonData::Outline() const {
+    std::set<std::string> parts;
+    for (const Bone& bone : bones)
+        parts.insert("the bone '" + bone.name + "'");
+    for (const Slot& slot : slots)
+        parts.insert("the slot '" + slot.name + "'");
+    for (const Animation& animation : animations) {
+        parts.insert("the animation '" + animation.name + "'");
+        for (const Animation::Event& event : animation.events)
+            parts.insert("the event '" + event.name + "' of '" + animation.name + "'");
+    }
+    return parts;
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view text) {

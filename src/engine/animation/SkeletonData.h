@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,9 @@ struct SkeletonData {
     static std::shared_ptr<SkeletonData> Load(AssetSource& files);
     /// From the baked text. Throws when that is malformed.
     static std::shared_ptr<SkeletonData> Parse(std::string_view text);
+    /// Every bone, slot, animation and animation event by name: what the fighters look for, and what an update's
+    /// skeleton keeps of the shipped one.
+    std::set<std::string> Outline() const;
 
     std::optional<std::size_t> FindBone(std::string_view name) const;
     const Slot* FindSlot(std::string_view name) const;

@@ -27,7 +27,7 @@ BonePose Blend(const BonePose& from, const BonePose& to, float share) {
 SkeletonPlayer::SkeletonPlayer(float pixelSize) : pixelSize(pixelSize), data(NoSkeleton()) {}
 
 void SkeletonPlayer::ConfigurePlayer(const Properties& properties) {
-    if (std::string path; properties.Read("skeleton", path))
+    if (std::string path; properties.Read(SkeletonProperty, path))
         SetData(Assets::Load<SkeletonData>(path));
     if (std::string name; properties.Read("animation", name)) {
         startAnimation = data->FindAnimation(name);

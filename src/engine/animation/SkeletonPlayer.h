@@ -24,6 +24,9 @@ struct PlayOptions {
 /// `timeScale`; `unscaledTime`, to keep playing while the game's time stands still.
 class SkeletonPlayer {
 public:
+    /// The template property that names the skeleton, the same for every component that plays one.
+    static constexpr std::string_view SkeletonProperty = "skeleton";
+
     /// Each event and each end of a pass is announced exactly once, however many a tick covers. A listener may play
     /// something else or hide the node; what the tick had not reached yet is then not announced.
     Signal<const Animation&, const std::string&> onEvent;

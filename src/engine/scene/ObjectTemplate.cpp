@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectTemplate.h"
 
+#include "engine/animation/SkeletonPlayer.h"
 #include "engine/base/Excerpt.h"
 #include "engine/base/LimitedJson.h"
 #include "engine/platform/Assets.h"
@@ -12,23 +13,6 @@
 namespace Orbek {
 
 namespace {
-
-/// Every node of a description by its path below the root, and each of their components.
-void Outline(const nlohmann::json& node, const std::string& path, std::set<std::string>& parts) {
-    const std::string where = path.empty() ? "the root" : "'" + path + "'";
-    parts.insert("the node " + where);
-    if (!node.is_object())
-        return;
-    if (const auto components = node.find("components"); components != node.end() && components->is_array())
-        for (const nlohmann::json& component : *components)
-            if (component.is_object() && component.contains("type"))
-                parts.insert(fmt::format("a {0} on {1}", component["type"].dump(), where));
-    if (const auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const nlohmann::json& child : *children) {
-            const std::string name = child.is_object() ? child.value("name", "") : "";
-            Outline(child, path.empty() ? name : fmt::format("{0}/{1}", path, name), parts);
-        }
-}
 
 struct Bounds {
     double least;
@@ -57,21 +41,123 @@ void CheckNumbers(const nlohmann::json& value, std::string_view key) {
     }
 }
 
+/// The templates whose update is being checked, with what was made of each, for a reference that leads back to one of
+/// them: the game takes it as it is offered unless its own check fails.
+std::map<std::string, const ObjectTemplate*>& BeingChecked() {
+    static std::map<std::string, const ObjectTemplate*> checking;
+    return checking;
+}
+
+bool IsTemplate(std::string_view assetPath) {
+    return assetPath.ends_with(".prefab") || assetPath.ends_with(".scene");
+}
+
+/// Marks a template as being checked for as long as it lives.
+class Checking {
+public:
+    Checking(const std::string& assetPath, const ObjectTemplate& made)
+        : assetPath(assetPath), added(BeingChecked().emplace(assetPath, &made).second) {}
+    Checking(const Checking&) = delete;
+    Checking& operator=(const Checking&) = delete;
+    ~Checking() {
+        if (added)
+            BeingChecked().erase(assetPath);
+    }
+
+private:
+    const std::string& assetPath;
+    bool added;
+};
+
+std::string Where(const std::string& path) {
+    return path.empty() ? "the root" : "'" + path + "'";
+}
+
+} // namespace
+
+void ObjectTemplate::Outline(const std::string& path, std::set<std::string>& parts) const {
+    parts.insert("the node " + Where(path));
+    for (const ComponentTemplate& component : components)
+        parts.insert(fmt::format("a {0} on {1}", nlohmann::json(component.type).dump(), Where(path)));
+    for (const auto& child : children)
+        child->Outline(path.empty() ? child->name : fmt::format("{0}/{1}", path, child->name), parts);
+}
+
+void ObjectTemplate::Texts(const std::string& path, std::map<Site, std::string>& texts) const {
+    std::map<std::string, int> ofType;
+    for (const ComponentTemplate& component : components) {
+        const int nth = ofType[component.type]++;
+        const nlohmann::json flat = component.properties->flatten();
+        for (const auto& [property, value] : flat.items())
+            if (value.is_string())
+                texts.emplace(Site(path, component.type, nth, property), value.get<std::string>());
+    }
+    for (const auto& child : children)
+        child->Texts(path.empty() ? child->name : fmt::format("{0}/{1}", path, child->name), texts);
+}
+
 /// What the game needs of a template that an update brings: what the code was written against, which is all that the
-/// shipped one of the same path holds, and numbers that make sense. It may add to them, and set them anew.
-void CheckUpdate(const nlohmann::json& update, const std::string& assetPath) {
+/// shipped one of the same path holds, and numbers that make sense. It may add to them, and set them anew. Where it
+/// names another template or skeleton than the shipped one does, what it names must hold all that the shipped one's
+/// holds, by the same rule. Sprites, atlases, materials, fonts and sounds have checks of their own.
+void ObjectTemplate::CheckUpdate(const nlohmann::json& update, const ObjectTemplate& made,
+                                 const std::string& assetPath) {
     CheckNumbers(update, "");
     std::optional<AssetSource> shippedFiles = AssetSource(assetPath).Shipped();
     if (!shippedFiles)
         return;
-    std::set<std::string> shipped;
-    std::set<std::string> offered;
-    Outline(ObjectTemplate::ReadDescription(*shippedFiles), "", shipped);
-    Outline(update, "", offered);
-    AssetSource::RequireAllOf(shipped, offered);
-}
+    const auto shipped = FromJson(ReadDescription(*shippedFiles));
+    std::set<std::string> shippedParts;
+    std::set<std::string> offeredParts;
+    shipped->Outline("", shippedParts);
+    made.Outline("", offeredParts);
+    AssetSource::RequireAllOf(shippedParts, offeredParts);
 
-} // namespace
+    std::map<Site, std::string> shippedTexts;
+    std::map<Site, std::string> offeredTexts;
+    shipped->Texts("", shippedTexts);
+    made.Texts("", offeredTexts);
+    // Each template checks the ones that it names itself when it is made, so one step is enough, and a chain of them
+    // is no longer than the templates that the game ships.
+    const Checking checking(assetPath, made);
+    for (const auto& [site, reference] : shippedTexts) {
+        const auto& [path, type, nth, property] = site;
+        // A skeleton and a font are both ".asset"; a skeleton is what a component names under the one property that
+        // every player of one reads.
+        const bool isSkeleton = property == "/" + std::string(SkeletonPlayer::SkeletonProperty);
+        if (!reference.starts_with("Assets/") || (!IsTemplate(reference) && !isSkeleton))
+            continue;
+        const auto offered = offeredTexts.find(site);
+        if (offered != offeredTexts.end() && offered->second == reference)
+            continue;
+        const std::string named = offered == offeredTexts.end() ? "nothing" : "'" + Excerpt(offered->second) + "'";
+        const auto failure = [&](std::string_view why) {
+            return std::runtime_error(fmt::format("the {0} of a {1} on {2} names {3} in place of '{4}'{5}",
+                                                  Excerpt(property.substr(1)), nlohmann::json(type).dump(), Where(path),
+                                                  named, reference, why));
+        };
+        if (offered == offeredTexts.end())
+            throw failure("");
+        try {
+            AssetSource shippedReference(reference, true);
+            std::set<std::string> needed;
+            std::set<std::string> kept;
+            if (isSkeleton) {
+                needed = SkeletonData::Load(shippedReference)->Outline();
+                kept = Assets::Require<SkeletonData>(offered->second)->Outline();
+            } else {
+                FromJson(ReadDescription(shippedReference))->Outline("", needed);
+                const auto leadsBack = BeingChecked().find(offered->second);
+                (leadsBack != BeingChecked().end() ? *leadsBack->second
+                                                   : *Assets::Require<ObjectTemplate>(offered->second))
+                    .Outline("", kept);
+            }
+            AssetSource::RequireAllOf(needed, kept);
+        } catch (const std::exception& error) {
+            throw failure(std::string(", and ") + error.what());
+        }
+    }
+}
 
 struct ObjectTemplate::Unconfigured {
     Component* component;
@@ -80,9 +166,9 @@ struct ObjectTemplate::Unconfigured {
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Load(AssetSource& files) {
     const nlohmann::json description = ReadDescription(files);
-    if (files.HandedOutUpdate())
-        CheckUpdate(description, files.AssetPath());
     auto result = FromJson(description);
+    if (files.HandedOutUpdate())
+        CheckUpdate(description, *result, files.AssetPath());
     // The bake has turned every reference into an asset path; a sprite's is its atlas, "#" and its name.
     for (const nlohmann::json& value : description.flatten()) {
         if (const auto* text = value.get_ptr<const std::string*>(); text && text->starts_with("Assets/")) {

@@ -4,10 +4,12 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Orbek {
@@ -42,8 +44,18 @@ private:
         std::shared_ptr<const nlohmann::json> properties;
     };
     struct Unconfigured;
+    /// Where a component names an asset: the node's path, the component's type, which of that type on the node it is,
+    /// and the property within it.
+    using Site = std::tuple<std::string, std::string, int, std::string>;
 
     Node& Build(Node& parent, std::vector<Unconfigured>& unconfigured) const;
+
+    /// Throws unless `made`, from an update's description of `assetPath`, keeps what the game needs of the shipped one.
+    static void CheckUpdate(const nlohmann::json& update, const ObjectTemplate& made, const std::string& assetPath);
+    /// Every node by its path below the root, and each of their components: what the code looks for by name.
+    void Outline(const std::string& path, std::set<std::string>& parts) const;
+    /// Every text that a component holds, by where it holds it.
+    void Texts(const std::string& path, std::map<Site, std::string>& texts) const;
 
     std::string name;
     std::string tag;
