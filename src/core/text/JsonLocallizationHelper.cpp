@@ -64,9 +64,16 @@ std::optional<std::string> JsonLocallizationHelper::TextsFault(const Texts& text
     if (missing.size() > 1)
         return fmt::format("it has no text '{0}' for {1}, nor {2} other{3}", Excerpt(missing[0]), name,
                            missing.size() - 1, missing.size() > 2 ? "s" : "");
-    for (const auto& [key, text] : texts)
+    for (const auto& [key, text] : texts) {
         if (const std::optional<std::string> fault = TextFormatFault(text))
             return fmt::format("the text '{0}' can not be filled in: {1}", Excerpt(key), *fault);
+        // The code gives as many values as the shipped text takes.
+        if (const auto shipped = expected.find(key); shipped != expected.end()) {
+            if (const int places = TextPlaceCount(text); places > TextPlaceCount(shipped->second))
+                return fmt::format("the text '{0}' has a place {{{1}}}, beyond those of the shipped one", Excerpt(key),
+                                   places - 1);
+        }
+    }
     return std::nullopt;
 }
 

@@ -21,7 +21,7 @@ inline constexpr JsonLimits Limits{.maxBytes = 4 << 20, .maxDepth = 8};
 Texts ReadTexts(std::string_view dictionaryString, LanguageId language);
 
 /// Why the texts of `language` would show a key or a broken text, or nothing: they lack one that the code sets or that
-/// `expected` has, or one can not be filled in.
+/// `expected` has, or one can not be filled in or has a place beyond those of its text in `expected`.
 std::optional<std::string> TextsFault(const Texts& texts, LanguageId language, const Texts& expected = {});
 
 /// Reads `[{"language": "English", "dic": {key: text}}, ...]` and adds the texts of the current language.

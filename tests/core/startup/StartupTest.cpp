@@ -482,6 +482,15 @@ INSTANTIATE_TEST_SUITE_P(
                               });
                           },
                           "the text 'UIMainForm_CardSkillFunctionLockTips' can not be filled in: "},
+        // The battle tab fills in one value.
+        ReleaseDictionary{"APlaceBeyondTheShippedOnes",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  texts["UIBattlePrepareForm_episode_info_EpisodeDisplayText"] = "Episode {0} of {1}";
+                              });
+                          },
+                          "the text 'UIBattlePrepareForm_episode_info_EpisodeDisplayText' has a place {1}, beyond "
+                          "those of the shipped one."},
         ReleaseDictionary{
             "ATextTwice",
             [] {
