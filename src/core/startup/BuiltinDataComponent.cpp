@@ -25,18 +25,44 @@ std::string ReadText(const std::filesystem::path& file, const JsonLimits& limits
     return Files::ReadUpTo(file, limits.maxBytes).value_or("");
 }
 
-/// Says whether the dictionary gave the texts.
-bool ParseDictionary(const std::filesystem::path& file) {
-    const std::string text = ReadText(file, JsonLocallizationHelper::Limits);
-    if (text.empty()) {
-        Log::Info("Default dictionary can not be found or empty.");
-        return false;
+using Texts = JsonLocallizationHelper::Texts;
+
+Texts ReadTexts(AssetSource& files, LanguageId language) {
+    return JsonLocallizationHelper::ReadTexts(files.ReadBytes(JsonLocallizationHelper::Limits.maxBytes), language);
+}
+
+/// What a dictionary of an update must have at least. None when the shipped one can not be read, which is said if it
+/// is needed.
+Texts ShippedTexts(const std::string& assetPath, LanguageId language) {
+    try {
+        AssetSource shipped(assetPath, true);
+        return ReadTexts(shipped, language);
+    } catch (const std::exception&) {
+        return {};
     }
-    if (!GameEntry::Localization().ParseData(text)) {
-        Log::Warning("Parse default dictionary failure.");
-        return false;
+}
+
+/// The texts of `language` in the dictionary at `assetPath`, from an update's file where it has one that serves, or
+/// else from the shipped one. Nothing when neither can be read.
+std::optional<Texts> ReadDictionaryTexts(const std::string& assetPath, LanguageId language) {
+    try {
+        return Assets::MadeOrShipped<Texts>(assetPath, [&](AssetSource& files) {
+            Texts texts = ReadTexts(files, language);
+            if (!files.HandedOutUpdate()) {
+                // The bake refuses such a dictionary, but the loading screen and the terms need what words it has.
+                if (const auto fault = JsonLocallizationHelper::TextsFault(texts, language))
+                    Log::Error("The shipped dictionary '{0}' is damaged: {1}.", assetPath, *fault);
+                return texts;
+            }
+            if (const auto fault =
+                    JsonLocallizationHelper::TextsFault(texts, language, ShippedTexts(assetPath, language)))
+                throw std::runtime_error(*fault);
+            return texts;
+        });
+    } catch (const std::exception& error) {
+        Log::Error("Can not read the dictionary '{0}': {1}.", assetPath, error.what());
+        return std::nullopt;
     }
-    return true;
 }
 
 } // namespace
@@ -63,7 +89,7 @@ void BuiltinDataComponent::OnCreate() {
 
 void BuiltinDataComponent::OnFilesReplaced() {
     LoadTemplates();
-    GameEntry::Localization().RemoveAllRawStrings();
+    dictionaries.clear();
     ReadDictionary();
 }
 
@@ -84,14 +110,15 @@ void BuiltinDataComponent::InitDefaultDictionary() {
     GameEntry::Localization().LanguageChanged.Connect(WhileAlive(), [this] { ReadDictionary(); });
 }
 
-void BuiltinDataComponent::ReadDictionary() const {
+void BuiltinDataComponent::ReadDictionary() {
+    LocalizationManager& localization = GameEntry::Localization();
     const std::string assetPath = AssetUtility::GetDictionaryAsset(defaultDictionaryName, false);
-    const std::filesystem::path file = Assets::Locate(assetPath);
-    const std::filesystem::path shipped = Assets::Get().Root() / assetPath;
-    // A release's dictionary that can not be read gives way to the shipped one, so that the loading screen and the
-    // terms can still be read.
-    if (!ParseDictionary(file) && file != shipped)
-        ParseDictionary(shipped);
+    auto [read, isNew] = dictionaries.try_emplace(assetPath);
+    if (isNew)
+        read->second = ReadDictionaryTexts(assetPath, localization.Language());
+    // Where neither can be read, the texts of the files before an update stay.
+    if (read->second)
+        localization.SetRawStrings(*read->second);
 }
 
 } // namespace Orbek

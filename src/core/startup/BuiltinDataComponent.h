@@ -2,7 +2,9 @@
 
 #include "core/startup/BuildInfo.h"
 #include "engine/scene/Component.h"
+#include "framework/localization/LocalizationManager.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +32,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void ReadDictionary() const;
+    /// Hands the current language's texts to the localization, and nothing of a dictionary that is refused.
+    void ReadDictionary();
     void LoadTemplates();
     void OnFilesReplaced();
 
@@ -41,6 +44,9 @@ private:
     std::shared_ptr<ObjectTemplate> m_UpdateResourceFormTemplate;
     std::shared_ptr<ObjectTemplate> m_AgreementFormTemplate;
     std::optional<Orbek::BuildInfo> m_BuildInfo;
+    /// The texts of each dictionary read since the files last changed, none for one that could not be, so that a change
+    /// of language there and back neither reads nor warns of a file again.
+    std::map<std::string, std::optional<LocalizationManager::Texts>, std::less<>> dictionaries;
 };
 
 } // namespace Orbek

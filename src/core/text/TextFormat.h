@@ -3,6 +3,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,26 @@ inline std::optional<std::string> TextFormatFault(std::string_view text) {
         return error.what();
     }
     return std::nullopt;
+}
+
+/// How many values a text that `TextFormatFault` lets pass takes: one more than the number of its last place.
+inline int TextPlaceCount(std::string_view text) {
+    int count = 0;
+    int unnumbered = 0;
+    for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        if (open + 1 < text.size() && text[open + 1] == '{') {
+            ++open;
+            continue;
+        }
+        int place = 0;
+        std::size_t digit = open + 1;
+        if (digit < text.size() && text[digit] == '}')
+            place = unnumbered++;
+        for (; digit < text.size() && text[digit] >= '0' && text[digit] <= '9' && place < MostTextPlaces; ++digit)
+            place = place * 10 + (text[digit] - '0');
+        count = std::max(count, place + 1);
+    }
+    return count;
 }
 
 } // namespace Orbek

@@ -39,6 +39,11 @@ bool LocalizationManager::AddRawString(std::string key, std::string text) {
     return !key.empty() && texts.emplace(std::move(key), std::move(text)).second;
 }
 
+void LocalizationManager::SetRawStrings(Texts dictionary) {
+    texts = std::move(dictionary);
+    TextsChanged.Emit();
+}
+
 std::string LocalizationManager::GetString(std::string_view key) const {
     const auto found = texts.find(key);
     return found == texts.end() ? std::string(key) : found->second;

@@ -21,6 +21,8 @@ std::string_view LanguageName(LanguageId language);
 /// The current language and its texts by key.
 class LocalizationManager {
 public:
+    /// One language's texts by key.
+    using Texts = std::map<std::string, std::string, std::less<>>;
     /// Adds the texts of a dictionary through `AddRawString`; false when it could not.
     using Parser = bool (*)(LocalizationManager&, std::string_view dictionary);
 
@@ -37,7 +39,8 @@ public:
     bool ParseData(std::string_view dictionary);
     /// False for an empty key and for one that has a text already.
     bool AddRawString(std::string key, std::string text);
-    void RemoveAllRawStrings() { texts.clear(); }
+    /// Takes a whole dictionary's texts in the place of those it has, and emits `TextsChanged`.
+    void SetRawStrings(Texts dictionary);
 
     bool HasString(std::string_view key) const { return texts.contains(key); }
     /// The key itself when there is no such text.
@@ -51,7 +54,7 @@ private:
 
     LanguageId language = LanguageId::English;
     Parser parser = nullptr;
-    std::map<std::string, std::string, std::less<>> texts;
+    Texts texts;
 };
 
 } // namespace Orbek

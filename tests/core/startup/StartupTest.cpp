@@ -13,6 +13,7 @@
 #include <boost/algorithm/string/replace.hpp>
 #include <cmath>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Orbek {
 namespace {
@@ -415,6 +416,156 @@ TEST_F(StartupTest, AnUnknownProcedureOfTheGameSceneIsWarnedOfOnceAndTheLoadingS
     EXPECT_TRUE(IsShown("UIUpdateResourceForm/failure_text"));
     EXPECT_THAT(std::exchange(log.warnings, {}),
                 testing::ElementsAre(testing::HasSubstr("scene procedure 'ProcedureLevl' error")));
+}
+
+constexpr std::string_view EnglishDictionary = "Assets/GameMain/Localization/English/Dictionaries/Default.json";
+
+/// The shipped dictionary of that language, changed by `edit`.
+std::string ShippedDictionary(std::string_view language, const std::function<void(nlohmann::json& texts)>& edit = {}) {
+    nlohmann::json dictionary = nlohmann::json::parse(
+        Files::Read(Files::ExecutableDirectory() /
+                    fmt::format("Assets/GameMain/Localization/{0}/Dictionaries/Default.json", language))
+            .value());
+    if (edit)
+        edit(dictionary[0]["dic"]);
+    return dictionary.dump();
+}
+
+struct ReleaseDictionary {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* reason;
+
+    friend void PrintTo(const ReleaseDictionary& release, std::ostream* out) { *out << release.name; }
+};
+
+class ReleaseDictionaryTest : public StartupTest, public testing::WithParamInterface<ReleaseDictionary> {
+protected:
+    void ExpectEnglishWords() {
+        EXPECT_EQ(TextAt("UIUpdateResourceForm/loading_text"), "Mustering the troops...");
+        EXPECT_EQ(TextAt("UIAgreementForm/AcceptText"), "Accept");
+        EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "Quit");
+    }
+};
+
+// Each of these once left every text showing its key, and said nothing.
+TEST_P(ReleaseDictionaryTest, GivesWayToTheShippedOneWithOneWarningAndTheScreensKeepTheirWords) {
+    const ReleaseDictionary& release = GetParam();
+    Launch({.agreed = false});
+    Replace(EnglishDictionary, release.bytes());
+    Wait(1);
+    ExpectEnglishWords();
+    // The terms' buttons keep what the form set as it opened.
+    GameEntry::Localization().NextLanguage();
+    EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "退出");
+    GameEntry::Localization().PreviousLanguage();
+    ExpectEnglishWords();
+
+    Tap("UIAgreementForm/Accept");
+    WaitForMainScreen();
+    EXPECT_EQ(TextAt("battle_btn/content/text"), "BATTLE");
+    const std::vector<std::string> warnings = std::exchange(log.warnings, {});
+    ASSERT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("'" + std::string(EnglishDictionary) +
+                                                                                 "' of the update can not be used"),
+                                                              testing::HasSubstr(release.reason))));
+    EXPECT_LT(warnings.front().size(), 400u);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dictionaries, ReleaseDictionaryTest,
+    testing::Values(
+        ReleaseDictionary{"NoLanguage", [] { return std::string("[]"); }, "it has no texts for English"},
+        ReleaseDictionary{"NoTexts", [] { return std::string(R"([{"language": "English", "dic": {}}])"); },
+                          "it has no texts for English"},
+        ReleaseDictionary{"ChineseOnly", [] { return ShippedDictionary("ChineseSimplified"); },
+                          "it has no texts for English"},
+        ReleaseDictionary{"ATextOfTheCode",
+                          [] {
+                              return ShippedDictionary(
+                                  "English", [](nlohmann::json& texts) { texts.erase("UIAgreementForm_Accept_Text"); });
+                          },
+                          "it has no text 'UIAgreementForm_Accept_Text' for English."},
+        ReleaseDictionary{"ATextOfATemplate",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  texts.erase("UIUpdateResourceForm_loading_text");
+                                  texts.erase("UIAgreementForm_Cancel_Text");
+                              });
+                          },
+                          "it has no text 'UIAgreementForm_Cancel_Text' for English, nor 1 other."},
+        ReleaseDictionary{"AStrayBrace",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  texts["UIMainForm_CardSkillFunctionLockTips"] = "Unlocks after battle {0} {";
+                              });
+                          },
+                          "the text 'UIMainForm_CardSkillFunctionLockTips' can not be filled in: "},
+        // The battle tab fills in one value.
+        ReleaseDictionary{"APlaceBeyondTheShippedOnes",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  texts["UIBattlePrepareForm_episode_info_EpisodeDisplayText"] = "Episode {0} of {1}";
+                              });
+                          },
+                          "the text 'UIBattlePrepareForm_episode_info_EpisodeDisplayText' has a place {1}, beyond "
+                          "those of the shipped one."},
+        ReleaseDictionary{
+            "ATextTwice",
+            [] {
+                nlohmann::json dictionary = nlohmann::json::parse(ShippedDictionary("English"));
+                dictionary.push_back({{"language", "English"}, {"dic", {{"UIAgreementForm_Accept_Text", "OK"}}}});
+                return dictionary.dump();
+            },
+            "it has the text 'UIAgreementForm_Accept_Text' twice for English"},
+        ReleaseDictionary{"AHugeKeyOfAStrayBrace",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  std::string key;
+                                  while (key.size() < 100'000)
+                                      key += "第";
+                                  texts[key] = "{";
+                              });
+                          },
+                          "第...' can not be filled in: "},
+        ReleaseDictionary{"NotJson", [] { return std::string("{broken"); }, "line 1, column 2"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The language is chosen before the dictionary is read, and read again when it changes.
+TEST_F(StartupTest, ADictionaryOfTheUpdateThatIsRefusedOnAChangeOfLanguageGivesWayToTheShippedOne) {
+    Launch({.chinese = true, .agreed = false});
+    Replace(EnglishDictionary, "[]");
+    Wait(1);
+    EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "退出");
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    GameEntry::Localization().NextLanguage();
+    EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "Quit");
+    EXPECT_EQ(TextAt("UIUpdateResourceForm/loading_text"), "Mustering the troops...");
+    EXPECT_THAT(std::exchange(log.warnings, {}),
+                testing::ElementsAre(testing::HasSubstr("it has no texts for English")));
+}
+
+// The loading screen needs words, and no other dictionary would have more of them.
+TEST_F(StartupTest, AShippedDictionaryThatTheBakeShouldHaveRefusedIsUsedAndLoggedOnce) {
+    TempDirectory shipped;
+    std::filesystem::copy(Files::ExecutableDirectory() / "Assets", shipped / "Assets",
+                          std::filesystem::copy_options::recursive);
+    shipped.Write(EnglishDictionary, ShippedDictionary("English", [](nlohmann::json& texts) {
+                      texts.erase("UIAgreementForm_Accept_Text");
+                      texts["UIMainForm_CardSkillFunctionLockTips"] = "Unlocks after battle {0} {";
+                  }));
+    Launch({.assetRoot = shipped.Path(), .agreed = false});
+    Wait(1);
+    EXPECT_EQ(TextAt("UIUpdateResourceForm/loading_text"), "Mustering the troops...");
+    EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "Quit");
+    GameEntry::Localization().NextLanguage();
+    GameEntry::Localization().PreviousLanguage();
+    EXPECT_EQ(TextAt("UIAgreementForm/CancelText"), "Quit");
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(
+                    testing::AllOf(testing::HasSubstr(std::string(EnglishDictionary)),
+                                   testing::HasSubstr("it has no text 'UIAgreementForm_Accept_Text' for English"))));
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST_F(StartupTest, AHugeBadLineIsQuotedInShort) {

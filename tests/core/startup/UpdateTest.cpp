@@ -588,15 +588,16 @@ TEST_F(UpdateTest, AReleasedFormNestedWithoutEndGivesWayToTheShippedOneInLittleM
                           "'Assets/GameMain/UI/UIForms/UIBattlePrepareForm.prefab' is longer than"));
 }
 
-TEST_F(UpdateTest, ADictionaryOfAReleaseThatCanNotBeReadGivesWayToTheShippedOne) {
+TEST_F(UpdateTest, ADictionaryOfAReleaseThatIsRefusedGivesWayToTheShippedOne) {
     const auto shippedText = [] {
         return GameEntry::Localization()
             .GetString("UIUpdateResourceForm_update_failure_text")
             .starts_with("The update failed.");
     };
     int version = 0;
-    for (const char* broken : {"", "{broken"}) {
-        SCOPED_TRACE(broken);
+    const std::string strayBrace = boost::replace_all_copy(Shipped(Dictionary), "The update failed.", "{0} failed {");
+    for (const std::string& broken : {std::string(), std::string("{broken"), std::string("[]"), strayBrace}) {
+        SCOPED_TRACE(broken.substr(0, 20));
         PublishAsIs(++version, {{Dictionary, broken}, {Notice, "news"}});
         ASSERT_TRUE(Update());
         EXPECT_EQ(AssetBytes(Notice), "news");
