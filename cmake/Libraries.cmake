@@ -14,3 +14,5 @@ find_package(GTest REQUIRED)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 # The tests make the certificates of their https servers.
 find_package(OpenSSL REQUIRED)
+# And read what the game's window shows.
+pkg_check_modules(TestDisplay REQUIRED IMPORTED_TARGET x11)
