@@ -95,8 +95,9 @@ protected:
         home.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
     }
 
-    /// A copy of the program that ships these assets in place of the built ones, and the rest as they were built.
-    std::string CopyOfTheGame(const std::map<std::string, std::string>& assets) const {
+    /// A copy of the program in `copy` that ships these assets in place of the built ones, and the rest as they were
+    /// built.
+    static std::string CopyOfTheGame(const TempDirectory& copy, const std::map<std::string, std::string>& assets) {
         namespace fs = std::filesystem;
         const fs::path built = Files::ExecutableDirectory();
         std::set<fs::path> foldersOnTheWay;
@@ -155,8 +156,6 @@ protected:
     std::string displayName;
     std::string display;
     std::optional<ChildProcess> program;
-    /// Where a copy of the program lies beside its assets.
-    TempDirectory copy;
 };
 
 TEST_F(DesktopTest, ANewPlayerPlaysTheFirstMinutesWithTheMouseAndSignalsSave) {
@@ -238,26 +237,32 @@ TEST_F(DesktopTest, AnInstalledReleaseWithADamagedPictureStartsOnTheShippedOne) 
     EXPECT_THAT(program->Errors(), testing::HasSubstr("Loading.spriteatlas' of the update can not be used"));
 }
 
-// The pictures are decoded ahead of their first draw, on a thread of their own, and this one is first drawn in the
-// shop.
+// The pictures are decoded ahead of their first draw, on a thread of their own, and these are first drawn in the shop.
 TEST_F(DesktopTest, AShippedPageThatWillNotDecodeIsSaidOnceAndTheGamePlaysOn) {
     Start({.size = WindowSize});
     Rehearse("UIMainForm/shop_toggle");
-
-    constexpr auto Page = "Assets/GameMain/Res/Atlas/Shop-0.png";
-    std::string noise(Files::Read(Files::ExecutableDirectory() / Page).value().size(), 0);
-    for (std::size_t byte = 0; byte < noise.size(); ++byte)
-        noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
     home.Write("settings.json", R"({"Agreement": true})");
     home.Write("player.es3", R"({"userData": {"userId": "0b6f4a52-8d1e-4c3a-9f47-2a5e8c1d7b90", "GuideInfo": )"
                              R"({"1": true, "2": true, "3": true, "4": true, "5": true, "6": true}}})");
-    OpenWindow({}, CopyOfTheGame({{Page, noise}}));
-    const std::string said = fmt::format("error: Can not draw a picture: '{0}' is not the picture", Page);
-    ASSERT_NO_FATAL_FAILURE(
-        ClickUntil({"UIMainForm/shop_toggle"}, [&] { return TimesIn(program->Errors(), said) > 0; }));
-    EXPECT_EQ(program->Stop(SIGTERM), 0);
-    EXPECT_EQ(TimesIn(program->Errors(), said), 1);
-    EXPECT_EQ(TimesIn(program->Errors(), "\n"), 1) << program->Errors();
+
+    constexpr auto Page = "Assets/GameMain/Res/Atlas/Shop-0.png";
+    const std::string shipped = Files::Read(Files::ExecutableDirectory() / Page).value();
+    std::string noise(shipped.size(), 0);
+    for (std::size_t byte = 0; byte < noise.size(); ++byte)
+        noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
+    // Its size is right, and the decoder finds the fault only on the way.
+    const std::string firstHalf = shipped.substr(0, shipped.size() / 2);
+    for (const std::string& damaged : {noise, firstHalf}) {
+        SCOPED_TRACE(damaged == noise ? "noise" : "the first half");
+        const TempDirectory copy;
+        OpenWindow({}, CopyOfTheGame(copy, {{Page, damaged}}));
+        const std::string said = fmt::format("error: Can not draw a picture: '{0}' is not the picture", Page);
+        ASSERT_NO_FATAL_FAILURE(
+            ClickUntil({"UIMainForm/shop_toggle"}, [&] { return TimesIn(program->Errors(), said) > 0; }));
+        EXPECT_EQ(program->Stop(SIGTERM), 0);
+        EXPECT_EQ(TimesIn(program->Errors(), said), 1);
+        EXPECT_EQ(TimesIn(program->Errors(), "\n"), 1) << program->Errors();
+    }
 }
 
 // The loading screen tiles it over the whole screen before the update check: at a hundredth of a pixel, in billions of

@@ -961,6 +961,11 @@ INSTANTIATE_TEST_SUITE_P(Release, DamagedReleaseTest,
                              DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png",
                                          [](const std::string&) { return Blank1x1Png(); },
                                          "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
+                             // Of the right size, and found out only while it is decoded.
+                             DamagedFile{
+                                 "HalfAPage", "Res/Atlas/Widgets-0.png",
+                                 [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); },
+                                 "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down", "is not the picture"},
                              DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
                                          [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
                                          "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
