@@ -64,13 +64,18 @@ protected:
         Tap(path);
     }
 
-    /// `game` is a copy of the program or the one that the build made; `addressSpace`, when there is one, is all that
-    /// it may take.
+    /// `addressSpace`, when there is one, is all that the game may take.
     void OpenWindow(const std::vector<std::string>& options = {},
                     const std::string& game = ChildProcess::Built("orbek"), std::int64_t addressSpace = 0) {
         ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
-        displayName = fmt::format(":{}", std::stoi(server.Output()));
-        display = "DISPLAY=" + displayName;
+        display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
+        const std::vector<std::string> command = GameCommand(options, game);
+        program.emplace(addressSpace > 0 ? ChildProcess::InLittleMemory(command, addressSpace) : command);
+    }
+
+    /// `game` is a copy of the program or the one that the build made.
+    std::vector<std::string> GameCommand(const std::vector<std::string>& options = {},
+                                         const std::string& game = ChildProcess::Built("orbek")) const {
         std::vector<std::string> command{"env",
                                          display,
                                          "SDL_VIDEODRIVER=x11",
@@ -81,11 +86,11 @@ protected:
                                          "--size",
                                          fmt::format("{}x{}", WindowSize.x, WindowSize.y)};
         command.insert(command.end(), options.begin(), options.end());
-        program.emplace(addressSpace > 0 ? ChildProcess::InLittleMemory(command, addressSpace) : command);
+        return command;
     }
 
     /// What the window shows.
-    Bitmap Screen() const { return CaptureScreen(displayName); }
+    Bitmap Screen() const { return CaptureScreen(display.substr(display.find('=') + 1)); }
 
     /// As the start that fetched the release left it.
     void Install(const VersionList& release, const std::map<std::string, std::string>& files) const {
@@ -153,7 +158,6 @@ protected:
     // The screen is as large as the window, so that both count pixels from the same corner.
     ChildProcess server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
                          fmt::format("{}x{}x24", WindowSize.x, WindowSize.y)}};
-    std::string displayName;
     std::string display;
     std::optional<ChildProcess> program;
 };
