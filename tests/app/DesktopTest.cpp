@@ -5,26 +5,54 @@
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "support/ReleaseSite.h"
+#include "support/ScreenCapture.h"
+#include "support/ShippedSprite.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <regex>
-#include <thread>
+#include <set>
 
 namespace Orbek {
 namespace {
 
 constexpr glm::ivec2 WindowSize{375, 667};
+constexpr auto UnreachableCheck =
+    R"({"resourceMode": "updatable", "CheckVersionUrl": "http://nothing.localhost:9/{0}"})";
 
 int TimesIn(std::string_view text, std::string_view part) {
     int times = 0;
     for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1))
         ++times;
     return times;
+}
+
+/// Within what scaling a flat patch of a page may round.
+bool LooksLike(Pixel shown, Pixel color) {
+    return std::max({std::abs(shown.r - color.r), std::abs(shown.g - color.g), std::abs(shown.b - color.b)}) <= 8;
+}
+
+std::string Describe(Pixel pixel) {
+    return fmt::format("rgb({}, {}, {})", pixel.r, pixel.g, pixel.b);
+}
+
+/// Of the pixels in `rect`, from the top left.
+double ShareOf(const Bitmap& screen, const Rect& rect, Pixel color) {
+    int all = 0;
+    int alike = 0;
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+        for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+            ++all;
+            alike += LooksLike(screen.At(x, y), color);
+        }
+    }
+    return all == 0 ? 0 : static_cast<double>(alike) / all;
 }
 
 /// Plays the real program in a real window. Where to click is learnt from a rehearsal without one, and how far the game
@@ -37,18 +65,23 @@ protected:
         Tap(path);
     }
 
-    void OpenWindow(const std::vector<std::string>& options = {}) {
+    /// `addressSpace`, when there is one, is all that the game may take.
+    void OpenWindow(const std::vector<std::string>& options = {},
+                    const std::string& game = ChildProcess::Built("orbek"), std::int64_t addressSpace = 0) {
         ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); })) << server.Errors();
         display = fmt::format("DISPLAY=:{}", std::stoi(server.Output()));
-        program.emplace(GameCommand(options));
+        const std::vector<std::string> command = GameCommand(options, game);
+        program.emplace(addressSpace > 0 ? ChildProcess::InLittleMemory(command, addressSpace) : command);
     }
 
-    std::vector<std::string> GameCommand(const std::vector<std::string>& options = {}) const {
+    /// `game` is a copy of the program or the one that the build made.
+    std::vector<std::string> GameCommand(const std::vector<std::string>& options = {},
+                                         const std::string& game = ChildProcess::Built("orbek")) const {
         std::vector<std::string> command{"env",
                                          display,
                                          "SDL_VIDEODRIVER=x11",
                                          "ALSOFT_DRIVERS=null",
-                                         ChildProcess::Built("orbek"),
+                                         game,
                                          "--data-dir",
                                          home.Path(),
                                          "--size",
@@ -68,6 +101,43 @@ protected:
                                                                                    : std::nullopt;
     }
 
+    /// What the window shows.
+    Bitmap Screen() const { return CaptureScreen(display.substr(display.find('=') + 1)); }
+
+    /// As the start that fetched the release left it.
+    void Install(const VersionList& release, const std::map<std::string, std::string>& files) const {
+        for (const ResourceInfo& resource : release.resources)
+            home.Write("resources/files/" + resource.file.PlainName(), files.at(resource.name));
+        home.Write("resources/latest.json", release.ToText());
+        home.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
+    }
+
+    /// A copy of the program in `copy` that ships these assets in place of the built ones, and the rest as they were
+    /// built.
+    static std::string CopyOfTheGame(const TempDirectory& copy, const std::map<std::string, std::string>& assets) {
+        namespace fs = std::filesystem;
+        const fs::path built = Files::ExecutableDirectory();
+        std::set<fs::path> foldersOnTheWay;
+        for (const auto& asset : assets)
+            for (fs::path folder = fs::path(asset.first).parent_path(); !folder.empty(); folder = folder.parent_path())
+                foldersOnTheWay.insert(folder);
+        const std::function<void(const fs::path&)> fill = [&](const fs::path& folder) {
+            fs::create_directories(copy / folder);
+            for (const auto& entry : fs::directory_iterator(built / folder)) {
+                const fs::path path = folder / entry.path().filename();
+                if (foldersOnTheWay.contains(path))
+                    fill(path);
+                else if (!assets.contains(path.string()))
+                    fs::create_symlink(entry.path(), copy / path);
+            }
+        };
+        fill("Assets");
+        for (const auto& [asset, bytes] : assets)
+            copy.Write(asset, bytes);
+        fs::copy_file(built / "orbek", copy / "orbek");
+        return copy / "orbek";
+    }
+
     void Click(const std::string& path) const {
         const glm::ivec2 place = places.at(path);
         ChildProcess({"env", display, "xdotool", "mousemove", std::to_string(place.x), std::to_string(place.y), "click",
@@ -79,14 +149,18 @@ protected:
         return Files::Read(home / journal).value_or("").find(event) != std::string::npos;
     }
 
-    void ClickUntil(const std::vector<std::string>& paths, std::string_view event) const {
+    /// Fails at once when the game ends first.
+    void ClickUntil(const std::vector<std::string>& paths, const std::function<bool()>& done) {
         ASSERT_TRUE(Eventually([&] {
             for (const std::string& path : paths)
-                if (!HasReported(event))
+                if (!done() && !program->HasEnded())
                     Click(path);
-            return HasReported(event);
-        })) << event
-            << ' ' << program->Errors();
+            return done() || program->HasEnded();
+        }));
+        ASSERT_TRUE(done()) << program->Errors();
+    }
+    void ClickUntil(const std::vector<std::string>& paths, std::string_view event) {
+        ASSERT_NO_FATAL_FAILURE(ClickUntil(paths, [&] { return HasReported(event); })) << event;
     }
 
     nlohmann::json Saved() const { return nlohmann::json::parse(Files::Read(home / "player.es3").value())["userData"]; }
@@ -176,24 +250,78 @@ TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedInAWindowToo) {
 
 // The loading screen is drawn before the update check, which is the only way to a fixed release.
 TEST_F(DesktopTest, AnInstalledReleaseWithADamagedPictureStartsOnTheShippedOne) {
-    constexpr auto Page = "Assets/GameMain/Res/Atlas/Loading-0.png";
-    const PackedFile damaged = Pack("").file;
-    const VersionList release{1, {{Page, "", {"0"}, damaged}}};
-    home.Write("resources/files/" + damaged.PlainName(), "");
-    home.Write("resources/latest.json", release.ToText());
-    home.Write(fmt::format("resources/installed-{0}.json", ApplicationVersion()), release.ToText());
-    const auto config = home.Write(
-        "config.json", R"({"resourceMode": "updatable", "CheckVersionUrl": "http://nothing.localhost:9/{0}"})");
+    Launch({.config = UnreachableCheck, .size = WindowSize});
+    ASSERT_TRUE(TickUntil([&] { game->Tick(); }, [] { return IsShown("UIUpdateResourceForm/update_failure"); }));
+    const Vec2 logo = Playtest::CenterOf("UIUpdateResourceForm/logo");
+    const Rect notice = Playtest::Widget("UIUpdateResourceForm/update_failure/failure_text").value().rect;
 
-    OpenWindow({"--config", config.string()});
-    ASSERT_TRUE(Eventually([&] {
-        const std::string errors = program->Errors();
-        return errors.find("Check version failure") != errors.npos || errors.find("Unhandled") != errors.npos;
-    }));
-    // Long enough for the page to be decoded and drawn.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    constexpr auto Page = "Assets/GameMain/Res/Atlas/Loading-0.png";
+    Install({1, {{Page, "", {"0"}, Pack("").file}}}, {{Page, ""}});
+    OpenWindow({"--config", home.Write("config.json", UnreachableCheck)});
+    // The notice comes after the check, in a frame that draws the whole loading screen.
+    const Pixel cream = ShippedMiddleOf("Assets/GameMain/Res/Atlas/Widgets.spriteatlas#panel_cream").color;
+    ASSERT_TRUE(Eventually([&] { return program->HasEnded() || ShareOf(Screen(), notice, cream) > 0.5; }));
+    ASSERT_FALSE(program->HasEnded()) << program->Errors();
+    const Pixel shown = Screen().At(static_cast<int>(logo.x), static_cast<int>(logo.y));
+    const Pixel shipped = ShippedMiddleOf("Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo").color;
+    EXPECT_TRUE(LooksLike(shown, shipped)) << Describe(shown) << " where the logo shows " << Describe(shipped);
     EXPECT_EQ(program->Stop(SIGTERM), 0) << program->Errors();
     EXPECT_THAT(program->Errors(), testing::HasSubstr("Loading.spriteatlas' of the update can not be used"));
+}
+
+// The pictures are decoded ahead of their first draw, on a thread of their own, and these are first drawn in the shop.
+TEST_F(DesktopTest, AShippedPageThatWillNotDecodeIsSaidOnceAndTheGamePlaysOn) {
+    Start({.size = WindowSize});
+    Rehearse("UIMainForm/shop_toggle");
+    home.Write("settings.json", R"({"Agreement": true})");
+    home.Write("player.es3", R"({"userData": {"userId": "0b6f4a52-8d1e-4c3a-9f47-2a5e8c1d7b90", "GuideInfo": )"
+                             R"({"1": true, "2": true, "3": true, "4": true, "5": true, "6": true}}})");
+
+    constexpr auto Page = "Assets/GameMain/Res/Atlas/Shop-0.png";
+    const std::string shipped = Files::Read(Files::ExecutableDirectory() / Page).value();
+    std::string noise(shipped.size(), 0);
+    for (std::size_t byte = 0; byte < noise.size(); ++byte)
+        noise[byte] = static_cast<char>(byte * 2654435761u >> 13);
+    // Its size is right, and the decoder finds the fault only on the way.
+    const std::string firstHalf = shipped.substr(0, shipped.size() / 2);
+    for (const std::string& damaged : {noise, firstHalf}) {
+        SCOPED_TRACE(damaged == noise ? "noise" : "the first half");
+        const TempDirectory copy;
+        OpenWindow({}, CopyOfTheGame(copy, {{Page, damaged}}));
+        const std::string said = fmt::format("error: Can not draw a picture: '{0}' is not the picture", Page);
+        ASSERT_NO_FATAL_FAILURE(
+            ClickUntil({"UIMainForm/shop_toggle"}, [&] { return TimesIn(program->Errors(), said) > 0; }));
+        EXPECT_EQ(program->Stop(SIGTERM), 0);
+        EXPECT_EQ(TimesIn(program->Errors(), said), 1);
+        EXPECT_EQ(TimesIn(program->Errors(), "\n"), 1) << program->Errors();
+    }
+}
+
+// The loading screen tiles it over the whole screen before the update check: at a hundredth of a pixel, in billions of
+// copies.
+TEST_F(DesktopTest, AnInstalledReleaseWithASpeckForATileStartsInLittleMemoryWithOneWarning) {
+    Start({.size = WindowSize});
+    Rehearse("UIBattlePrepareForm/battle_btn");
+
+    constexpr auto Atlas = "Assets/GameMain/Res/Atlas/Widgets.spriteatlas";
+    auto index = nlohmann::json::parse(Files::Read(Files::ExecutableDirectory() / Atlas).value());
+    index["sprites"]["backdrop_tile"]["size"] = {0.01, 0.01};
+    const std::map<std::string, std::string> files{{Atlas, index.dump()}};
+    TempDirectory site;
+    const LoopbackServer releases([&](httplib::Server& routes) { routes.set_mount_point("/", site.Path()); });
+    Install(PublishAsIs(site, releases.Url(), 1, files), files);
+    home.Write("settings.json", R"({"Agreement": true})");
+    const auto config = home.Write(
+        "config.json",
+        fmt::format(R"({{"resourceMode": "updatable", "CheckVersionUrl": "{0}/{{0}}/version.json"}})", releases.Url()));
+
+    OpenWindow({"--config", config.string()}, ChildProcess::Built("orbek"), 4'000'000'000);
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    EXPECT_EQ(TimesIn(program->Errors(), "\n"), 1) << program->Errors();
+    EXPECT_THAT(program->Errors(), testing::AllOf(testing::HasSubstr("warning: Asset '" + std::string(Atlas) +
+                                                                     "' of the update can not be used"),
+                                                  testing::HasSubstr("size of 0.01")));
 }
 
 // A release is the publisher's to get right, and only the update check can bring a fixed one. So a start that ends

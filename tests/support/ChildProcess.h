@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <thread>
 #include <utility>
@@ -66,17 +67,27 @@ public:
 
     /// One of the programs of this build.
     static std::string Built(const char* program) { return Files::ExecutableDirectory() / program; }
-    /// `command` in 2 GB of address space, where a reader that builds whatever it is fed runs out; but for the
-    /// sanitizers' build, which could not start in it.
-    static std::vector<std::string> InLittleMemory(std::vector<std::string> command) {
+    /// `command` in `bytes` of address space, where a reader that builds whatever it is fed runs out well before the
+    /// machine does; but for the sanitizers' build, which could not start in it.
+    static std::vector<std::string> InLittleMemory(std::vector<std::string> command,
+                                                   std::int64_t bytes = 2'000'000'000) {
         if (!SanitizedBuild)
-            command.insert(command.begin(), {"prlimit", "--as=2000000000"});
+            command.insert(command.begin(), {"prlimit", "--as=" + std::to_string(bytes)});
         return command;
     }
 
     bool Send(std::string_view text) const { return write(input, text.data(), text.size()) == std::ssize(text); }
     std::string Output() const { return Files::Read(folder / "out").value_or(""); }
     std::string Errors() const { return Files::Read(folder / "err").value_or(""); }
+
+    /// Without waiting.
+    bool HasEnded() {
+        if (pid != 0 && waitpid(pid, &status, WNOHANG) == pid) {
+            pid = 0;
+            close(input);
+        }
+        return pid == 0;
+    }
 
     /// Ends its input and waits. Gives the exit code, or minus the signal that killed it.
     int Finish() { return Stop(0); }

@@ -5,8 +5,8 @@
 
 #include <SDL_image.h>
 #include <algorithm>
-#include <cstring>
 #include <limits>
+#include <png.h>
 
 namespace Orbek {
 
@@ -19,16 +19,24 @@ Bitmap::Bitmap(int columns, int rows, Pixel fill)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), fill) {}
 
 std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SdlPtr<SDL_Surface> rgba(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"));
-    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32)
-        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
+    // The simple interface keeps libpng's complaints to itself, where its default one prints them, in its own words,
+    // for every damaged picture; whoever asked says what failed.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto failed = [&] {
+        png_image_free(&image);
         return std::nullopt;
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < bitmap.height; ++y)
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(rgba->pixels) + y * rgba->pitch, bitmap.Pitch());
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return failed();
+    if (std::uint64_t(image.width) * image.height > std::numeric_limits<int>::max() / sizeof(Pixel))
+        return failed();
+    image.format = PNG_FORMAT_RGBA;
+    // Sixteen bits a channel hold the same colours as eight, not linear light.
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return failed();
     return bitmap;
 }
 

@@ -18,6 +18,7 @@
 #include "support/EventRecorder.h"
 #include "support/LoopbackServer.h"
 #include "support/ReleaseSite.h"
+#include "support/ShippedSprite.h"
 
 #include <boost/algorithm/string/replace.hpp>
 #include <gmock/gmock.h>
@@ -930,15 +931,9 @@ protected:
         const Sprite* sprite = Sprite::Resolve(reference);
         ASSERT_NE(sprite, nullptr) << reference;
         const Texture& page = *sprite->texture;
-        const std::string atlas = reference.substr(0, reference.find('#'));
-        const auto index = nlohmann::json::parse(Shipped(atlas.c_str()));
-        const std::string pageFile = "Assets/GameMain/Res/Atlas/" + index["pages"][0]["file"].get<std::string>();
-        const std::optional<Bitmap> shipped = Bitmap::DecodePng(Shipped(pageFile.c_str()));
-        ASSERT_TRUE(shipped);
-        ASSERT_EQ(glm::ivec2(page.Width(), page.Height()), glm::ivec2(shipped->width, shipped->height));
-        const int x = static_cast<int>((sprite->uv.left + sprite->uv.right) / 2 * static_cast<float>(page.Width()));
-        const int y = static_cast<int>((sprite->uv.top + sprite->uv.bottom) / 2 * static_cast<float>(page.Height()));
-        EXPECT_EQ(page.GetPixel(x, page.Height() - 1 - y), shipped->At(x, y)) << reference;
+        const ShippedPoint shipped = ShippedMiddleOf(reference);
+        ASSERT_EQ(glm::ivec2(page.Width(), page.Height()), shipped.pageSize);
+        EXPECT_EQ(page.GetPixel(shipped.at.x, page.Height() - 1 - shipped.at.y), shipped.color) << reference;
     }
 };
 
@@ -976,6 +971,11 @@ INSTANTIATE_TEST_SUITE_P(Release, DamagedReleaseTest,
                              DamagedFile{"TinyPage", "Res/Atlas/Fighters-0.png",
                                          [](const std::string&) { return Blank1x1Png(); },
                                          "Assets/GameMain/Res/Atlas/Fighters.spriteatlas#archer_bow"},
+                             // Of the right size, and found out only while it is decoded.
+                             DamagedFile{
+                                 "HalfAPage", "Res/Atlas/Widgets-0.png",
+                                 [](const std::string& shipped) { return shipped.substr(0, shipped.size() / 2); },
+                                 "Assets/GameMain/Res/Atlas/Widgets.spriteatlas#arrow_down", "is not the picture"},
                              DamagedFile{"HugePage", "Res/Atlas/Loading-0.png",
                                          [](const std::string&) { return PngOfSide(Blank1x1Png(), 100000); },
                                          "Assets/GameMain/Res/Atlas/Loading.spriteatlas#logo"},
