@@ -2,6 +2,7 @@
 
 #include "engine/base/BigEndian.h"
 #include "engine/platform/Sdl.h"
+#include "engine/render/AtlasLimits.h"
 
 #include <SDL_image.h>
 #include <algorithm>
@@ -29,7 +30,8 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes) {
     };
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return failed();
-    if (std::uint64_t(image.width) * image.height > std::numeric_limits<int>::max() / sizeof(Pixel))
+    // Asked before the pixels are made: a few bytes can announce a picture of gigabytes.
+    if (image.width > MaxPageSide || image.height > MaxPageSide)
         return failed();
     image.format = PNG_FORMAT_RGBA;
     // Sixteen bits a channel hold the same colours as eight, not linear light.

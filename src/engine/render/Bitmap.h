@@ -31,7 +31,7 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows, Pixel fill = {});
 
-    /// Nothing when the bytes are not a picture.
+    /// Nothing when the bytes are not a picture, or announce one with a side longer than any page.
     static std::optional<Bitmap> DecodePng(std::string_view bytes);
     /// The size that a PNG announces, found without decoding it; nothing when the bytes do not begin as one.
     static std::optional<glm::ivec2> PngSize(std::string_view bytes);
