@@ -105,13 +105,14 @@ protected:
     static std::string Config(const std::string& host) {
         return R"({"resourceMode": "updatable", "CheckVersionUrl": ")" + host + R"(/{0}/version.json"})";
     }
-    bool Until(const std::function<bool()>& done, int seconds = 30) {
-        return TickUntil([&] { game->Tick(); }, done, seconds);
-    }
-    /// Ticks no faster than the game in a window does, so that its clock keeps pace with a server's real seconds.
-    bool UntilAtRealPace(const std::function<bool()>& done, int seconds) {
+    /// The game's clock runs at most ten times as fast as the server's, so that a busy machine's slow answers are not
+    /// taken for a server too slow to wait for, which the updater measures on the game's clock.
+    bool Until(const std::function<bool()>& done, int seconds = 30) { return UntilAtRealPace(done, seconds, 10); }
+    /// Ticks no faster than the game in a window does, times `pace`, so that its clock keeps pace with a server's real
+    /// seconds.
+    bool UntilAtRealPace(const std::function<bool()>& done, int seconds, double pace = 1) {
         const auto start = std::chrono::steady_clock::now();
-        const std::chrono::duration<double> tick(Time::TickSeconds);
+        const std::chrono::duration<double> tick(Time::TickSeconds / pace);
         std::int64_t ticks = 0;
         return TickUntil(
             [&] {
