@@ -87,6 +87,10 @@ protected:
                                          "--size",
                                          fmt::format("{}x{}", WindowSize.x, WindowSize.y)};
         command.insert(command.end(), options.begin(), options.end());
+        // The leak checker's own tracer can crash as the window's drivers wind their threads down, and turn a clean
+        // close into an exit of 1. The game without a window, which the other tests play, keeps the check.
+        if (SanitizedBuild)
+            command.insert(command.begin() + 1, "ASAN_OPTIONS=detect_leaks=0");
         return command;
     }
 
@@ -396,8 +400,8 @@ TEST_F(DesktopTest, AReleaseThatEndsEveryStartIsSetAsideAndAFixedOneInstallsAtTh
 
     // A start that came through and ended cleanly counts for the release, not against it.
     open();
-    ASSERT_TRUE(logged("Check resources complete")) << program->Errors();
-    EXPECT_EQ(program->Stop(SIGTERM), 0);
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    EXPECT_EQ(program->Stop(SIGTERM), 0) << program->Errors();
     EXPECT_THAT(log(), testing::HasSubstr("Resource version '2' takes effect."));
     EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("set aside")));
 }
