@@ -200,5 +200,18 @@ fight {"action_name":"Fight_10","action_type":"fight","value":"10"}
 )");
 }
 
+// The journal is checked as it is written, never through a link in its place, nor by waiting for a pipe's reader.
+TEST_F(AnalyticsTest, TheSecondServiceChecksItsJournalWithoutFollowingALink) {
+    const std::filesystem::path journal = folder / LocalActions::JournalFile;
+    std::filesystem::create_symlink(folder / "elsewhere", journal);
+    Start();
+    Tracking::Instance().GameEvent("EnterGame");
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
+    EXPECT_FALSE(std::filesystem::is_symlink(journal));
+    EXPECT_EQ(Last(LocalActions::JournalFile, 1), R"(
+game_event {"action_name":"EnterGame","action_type":"game_event"}
+)");
+}
+
 } // namespace
 } // namespace Orbek

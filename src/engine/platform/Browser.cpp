@@ -22,7 +22,7 @@ void Browser::Open(const std::string& address) {
     if (address.starts_with("https://") || address.starts_with("http://"))
         Get().Show(address);
     else if (!address.empty())
-        Log::Warning("'{0}' is not a web address.", Excerpt(address));
+        Get().Fail(address, "it is not a web address");
 }
 
 void Browser::OpenFile(const std::filesystem::path& page) {

@@ -22,7 +22,7 @@ public:
     /// Without an opener, pages are only logged.
     explicit Browser(Opener opener) : opener(std::move(opener)) {}
 
-    /// Opens an http or https address. An empty one does nothing; any other kind is refused with a warning.
+    /// Opens an http or https address. An empty one does nothing; any other kind cannot be opened.
     static void Open(const std::string& address);
     /// Opens a page that ships with the game.
     static void OpenFile(const std::filesystem::path& page);

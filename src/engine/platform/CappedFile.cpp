@@ -78,6 +78,12 @@ bool CappedFile::AppendLine(std::string_view line) {
     return true;
 }
 
+std::string CappedFile::Problem() {
+    if (!file)
+        Open();
+    return file ? std::string() : problem;
+}
+
 void CappedFile::Open() {
     file.reset();
     const int descriptor = OpenToAppend(path);
@@ -109,11 +115,12 @@ void CappedFile::Rotate() {
         file.reset();
 }
 
-void CappedFile::Complain(const std::string& problem) {
+void CappedFile::Complain(const std::string& said) {
+    problem = said;
     if (std::exchange(complained, true))
         return;
     // Not fmt::print, which throws when standard error leads to the very disk that is full.
-    std::fputs(fmt::format("orbek: {}\n", problem).c_str(), stderr);
+    std::fputs(fmt::format("orbek: {}\n", said).c_str(), stderr);
 }
 
 } // namespace Orbek

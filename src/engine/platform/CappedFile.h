@@ -21,17 +21,20 @@ public:
 
     /// False when the line could not be written.
     bool AppendLine(std::string_view line);
+    /// Empty when lines can be written, else why not. Opens the file as a line would.
+    std::string Problem();
 
 private:
     void Open();
     void Rotate();
-    void Complain(const std::string& problem);
+    void Complain(const std::string& said);
 
     std::filesystem::path path;
     std::size_t limit;
     std::size_t size = 0;
     std::optional<FileDescriptor> file;
     bool complained = false;
+    std::string problem;
 };
 
 } // namespace Orbek

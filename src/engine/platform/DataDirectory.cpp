@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -50,6 +51,15 @@ int OpenFolder(const std::filesystem::path& folder) {
     return descriptor;
 }
 
+/// Whether the folder under its name is still the one that was locked, and not another moved or linked in its place,
+/// which a second copy of the game may hold.
+bool IsStillAt(const std::filesystem::path& folder, int locked) {
+    struct stat named {
+    }, held{};
+    return stat(folder.c_str(), &named) == 0 && fstat(locked, &held) == 0 && named.st_dev == held.st_dev &&
+           named.st_ino == held.st_ino;
+}
+
 } // namespace
 
 DataDirectory::DataDirectory(const std::filesystem::path& folder)
@@ -62,14 +72,15 @@ DataDirectory::DataDirectory(const std::filesystem::path& folder)
 bool DataDirectory::Store(const std::filesystem::path& file, std::string_view bytes,
                           const std::filesystem::path& keepOldAs) {
     DataDirectory& directory = Get();
-    const std::error_code error = Files::Replace(file, bytes, keepOldAs);
-    if (!error) {
+    const bool isLocked = IsStillAt(directory.root, directory.lock.Get());
+    const std::error_code error = isLocked ? Files::Replace(file, bytes, keepOldAs) : std::error_code();
+    if (isLocked && !error) {
         directory.unwritten.erase(file);
         return true;
     }
     if (directory.unwritten.empty())
         Log::Error("Progress cannot be saved in '{}': {}. The game keeps trying.", directory.root.string(),
-                   error.message());
+                   isLocked ? error.message() : "another folder has taken its place since the game started");
     directory.unwritten.insert(file);
     return false;
 }

@@ -12,6 +12,8 @@ public:
 
     /// Appends {"time", "event", "properties"} and returns that line. `extraFields` is JSON that starts with a comma.
     std::string Write(std::string_view event, const PropertyMap& properties, std::string_view extraFields = {});
+    /// Empty when the journal can be written, else why not.
+    std::string Problem() { return file.Problem(); }
 
 private:
     CappedFile file;

@@ -1,15 +1,12 @@
 #include "services/backends/LocalActions.h"
 
-#include "engine/platform/DataDirectory.h"
-
-#include <fstream>
-
 namespace Orbek {
 
 std::future<std::string> LocalActions::CheckDependencies() {
-    return std::async(std::launch::async, [path = DataDirectory::File(JournalFile)]() -> std::string {
-        return std::ofstream(path, std::ios::app) ? "" : path.string() + " cannot be written";
-    });
+    // Asked of the journal itself, which never waits for a pipe or writes through a link in its place.
+    std::promise<std::string> answer;
+    answer.set_value(journal.Problem());
+    return answer.get_future();
 }
 
 } // namespace Orbek

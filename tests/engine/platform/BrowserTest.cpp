@@ -18,9 +18,18 @@ TEST(BrowserTest, OnlyWebAddressesReachTheOpenerEachWholeAndUntouched) {
         opened.push_back(address);
         return 0;
     });
+    int unopened = 0;
+    const LifetimeSource listening;
+    Browser::Unopened().Connect(listening.Get(), [&] { ++unopened; });
+    const LogCapture log;
     for (const char* address : {"", "--help", "file:///etc/passwd", "https://example.com/a b;$(reboot)"})
         Browser::Open(address);
     EXPECT_THAT(opened, testing::ElementsAre("https://example.com/a b;$(reboot)"));
+    // A refused address is a page that cannot be opened, said on the screen as any other.
+    EXPECT_EQ(unopened, 2);
+    EXPECT_THAT(log.warnings,
+                testing::ElementsAre("Page '--help' can not be opened: it is not a web address.",
+                                     "Page 'file:///etc/passwd' can not be opened: it is not a web address."));
 }
 
 TEST(BrowserTest, TheDesktopsOpenerGetsTheAddressAsItsOnlyArgument) {

@@ -145,6 +145,24 @@ TEST_F(StorageTest, ADataDirectoryThatCannotBeMadeStopsTheStart) {
     EXPECT_THROW(DataDirectory(folder.Write("file", "") / "below"), StartupError);
 }
 
+// A second copy may hold the folder that was moved or linked in place of the one that this copy locked.
+TEST_F(StorageTest, NothingIsStoredInAFolderThatTookTheLockedOnesPlaceUntilItIsBack) {
+    const fs::path data = folder / "data";
+    const DataDirectory directory(data);
+    fs::rename(data, folder / "moved");
+    fs::create_directory(folder / "other");
+    fs::create_directory_symlink(folder / "other", data);
+    EXPECT_FALSE(DataDirectory::Store(DataDirectory::File("player.es3"), "mine"));
+    EXPECT_FALSE(fs::exists(folder / "other/player.es3"));
+    EXPECT_THAT(std::exchange(log.errors, {}),
+                testing::ElementsAre(testing::HasSubstr("another folder has taken its place since the game started")));
+
+    fs::remove(data);
+    fs::rename(folder / "moved", data);
+    EXPECT_TRUE(DataDirectory::Store(DataDirectory::File("player.es3"), "mine"));
+    EXPECT_EQ(Files::Read(data / "player.es3"), "mine");
+}
+
 TEST_F(StorageTest, OverridesMustMatchAShippedSetting) {
     const fs::path shipped = folder.Write("shipped.json", R"({"url": "", "mode": "package", "debug": false})");
     for (const char* text : {R"({"ulr": "x"})", R"({"debug": "yes"})", R"({"url": 1})", "[]", "{"})
