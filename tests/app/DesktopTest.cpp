@@ -87,10 +87,6 @@ protected:
                                          "--size",
                                          fmt::format("{}x{}", WindowSize.x, WindowSize.y)};
         command.insert(command.end(), options.begin(), options.end());
-        // The leak checker's own tracer can crash as the window's drivers wind their threads down, and turn a clean
-        // close into an exit of 1. The game without a window, which the other tests play, keeps the check.
-        if (SanitizedBuild)
-            command.insert(command.begin() + 1, "ASAN_OPTIONS=detect_leaks=0");
         return command;
     }
 
