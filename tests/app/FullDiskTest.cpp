@@ -1,26 +1,11 @@
 #include "support/ChildProcess.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 namespace Orbek {
 namespace {
-
-/// While it lives, no file takes another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &former);
-        const rlimit none{0, former.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &former); }
-
-private:
-    rlimit former{};
-};
 
 using FullDiskTest = GameTest;
 

@@ -29,7 +29,7 @@ void TryLongestName(const std::filesystem::path& folder) {
     std::string name = ".longest-name";
     name.resize(DataDirectory::LongestName, '-');
     const std::filesystem::path probe = folder / name;
-    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int file = Files::CreateFresh(probe, 0600);
     if (file < 0)
         Refuse(folder, errno);
     close(file);

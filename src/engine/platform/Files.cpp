@@ -24,7 +24,7 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
 }
 
 std::error_code WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const FileDescriptor file(CreateFresh(path));
     if (!file.IsOpen())
         return LastError();
     while (!bytes.empty()) {
@@ -98,6 +98,13 @@ std::optional<std::string> ReadUpTo(const fs::path& path, std::size_t maxBytes, 
         }
     }
     return bytes;
+}
+
+int CreateFresh(const fs::path& path, mode_t mode) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+    // Should anything take the name again in the meantime, this fails rather than follow it.
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 
 std::error_code NotARegularFile() {

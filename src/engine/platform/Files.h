@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +23,11 @@ std::optional<std::string> ReadUpTo(const std::filesystem::path& path, std::size
 std::error_code NotARegularFile();
 /// Why a file could not be read, in a few words for a message: "there is no such file", "it is a folder", ...
 std::string Reason(const std::error_code& error);
+
+/// A new, empty file of that name, opened for writing, or -1 with `errno` set. Whatever stood there before, a file, a link,
+/// a pipe or an empty folder, is removed first, so that the bytes go into no other file and no writer waits for a
+/// reader. The caller closes it.
+int CreateFresh(const std::filesystem::path& path, mode_t mode = 0644);
 
 /// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the
 /// process dies, `path` holds either the old bytes or the new ones. With `keepOldAs`, the old file stays under that

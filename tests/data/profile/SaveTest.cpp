@@ -1,5 +1,6 @@
 #include "data/profile/UserDataJson.h"
 #include "support/DataTest.h"
+#include "support/FullDisk.h"
 
 #include <nlohmann/json.hpp>
 #include <sys/mman.h>
@@ -177,10 +178,11 @@ TEST_F(SaveTest, AMissingSaveIsTakenBackFromThePreviousOne) {
     SaveTwice();
     // A damaged save is set aside, and the disk is full when the previous one should take its place.
     folder.Write("player.es3", "damaged");
-    std::filesystem::create_symlink("/dev/full", folder / "player.es3.tmp");
-    EXPECT_EQ(LoadPlayer().userData.gem, 1);
+    {
+        const FullDisk full;
+        EXPECT_EQ(LoadPlayer().userData.gem, 1);
+    }
     ASSERT_FALSE(exists(save));
-    std::filesystem::remove(folder / "player.es3.tmp");
     log.errors.clear();
 
     const std::string userId = LoadPlayer().userData.userId;
@@ -210,9 +212,10 @@ TEST_F(SaveTest, StartsAnewWhenNoSaveCanBeRead) {
 
 TEST_F(SaveTest, AFullDiskIsReportedOnceAndLeavesTheSaveWhole) {
     SaveTwice();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        std::filesystem::create_symlink("/dev/full", folder / "player.es3.tmp");
-        Get<DataPlayer>().SaveData();
+    {
+        const FullDisk full;
+        for (int attempt = 0; attempt < 3; ++attempt)
+            Get<DataPlayer>().SaveData();
     }
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_EQ(LoadPlayer().userData.gem, 2);

@@ -1,12 +1,15 @@
 #include "engine/platform/CappedFile.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Deployment.h"
+#include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyValueFile.h"
 #include "engine/platform/StartupError.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -43,9 +46,43 @@ TEST_F(StorageTest, AReadUpToALimitTakesAFileOfThatLengthWholeAndALongerOneOnlyA
 
 TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
     folder.Write("save", "old");
-    fs::create_symlink("/dev/full", folder / "save.tmp");
-    EXPECT_EQ(Files::Replace(folder / "save", "new"), std::errc::no_space_on_device);
+    {
+        const FullDisk full;
+        EXPECT_EQ(Files::Replace(folder / "save", "new"), std::errc::file_too_large);
+    }
     EXPECT_EQ(Files::Read(folder / "save"), "old");
+    EXPECT_FALSE(fs::exists(folder / "save.tmp"));
+}
+
+// Whatever stands under the name that a new copy is written to, the copy goes into a file of its own, and nothing waits
+// for a reader.
+TEST_F(StorageTest, AFileIsReplacedThroughAFreshFileWhateverHoldsTheNameOfTheNewCopy) {
+    const fs::path other = folder.Write("other", "another's\n");
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& pending)> make;
+    } cases[] = {
+        {"a link to another file", [&](const fs::path& pending) { fs::create_symlink(other, pending); }},
+        {"a link to nowhere", [&](const fs::path& pending) { fs::create_symlink(folder / "nowhere", pending); }},
+        {"a second name of another file", [&](const fs::path& pending) { fs::create_hard_link(other, pending); }},
+        {"an empty folder", [&](const fs::path& pending) { fs::create_directory(pending); }},
+        {"a pipe", [&](const fs::path& pending) { mkfifo(pending.c_str(), 0644); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path save = folder / "save";
+        make(folder / "save.tmp");
+        // A reader on the pipe, so that writing into it would not hang the test but go to the pipe.
+        const FileDescriptor reader(open((folder / "save.tmp").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        EXPECT_FALSE(Files::Replace(save, "new", folder / "previous"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
+        EXPECT_EQ(Files::Read(save), "new");
+        EXPECT_EQ(Files::Read(other), "another's\n");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "save.tmp")));
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        fs::remove(save);
+        fs::remove(folder / "previous");
+    }
 }
 
 TEST_F(StorageTest, ValuesSurviveARestartAndADamagedStoreIsSetAside) {
