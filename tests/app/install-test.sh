@@ -5,10 +5,10 @@ work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill; wait; rm -rf "$work"' EXIT
 
 # Under a prefix of the characters that the desktop entry format escapes; CMake takes a backslash for a slash.
-prefix="$work/"'a %b $c `d "e'
+prefix="$work/"$'a %b $c `d "e\tf\ng'
 "$1" --install "$2" --prefix "$prefix" >/dev/null
 entry="$prefix/share/applications/orbek.desktop"
-grep -qxF "Exec=\"$work/"'a %%b \\$c \\`d \\"e/bin/orbek"' "$entry"
+grep -qxF "Exec=\"$work/"'a %%b \\$c \\`d \\"e\tf\ng/bin/orbek"' "$entry"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$entry"
 fi
