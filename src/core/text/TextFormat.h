@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/TextLimits.h"
+
 #include <fmt/args.h>
 #include <fmt/format.h>
 
@@ -17,6 +19,8 @@ inline constexpr int MostTextPlaces = 10;
 /// Why a text of the dictionaries can not be filled in, or nothing. A place is its number in braces and nothing more:
 /// "{0:2000000000}" would be padded to that many characters. A brace of the text itself is written twice.
 inline std::optional<std::string> TextFormatFault(std::string_view text) {
+    if (text.size() > MostTextBytes)
+        return fmt::format("it is longer than {0} bytes", MostTextBytes);
     for (std::size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
         if (open + 1 < text.size() && text[open + 1] == '{') {
             ++open;

@@ -9,6 +9,7 @@
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/text/TextLimits.h"
 
 namespace Orbek {
 
@@ -31,10 +32,12 @@ Bounds BoundsOf(std::string_view key) {
     return {-100'000, 100'000};
 }
 
-void CheckNumbers(const nlohmann::json& value, std::string_view key) {
+void CheckValues(const nlohmann::json& value, std::string_view key) {
     if (value.is_structured()) {
         for (const auto& [name, item] : value.items())
-            CheckNumbers(item, value.is_object() ? std::string_view(name) : key);
+            CheckValues(item, value.is_object() ? std::string_view(name) : key);
+    } else if (value.is_string() && value.get_ref<const std::string&>().size() > MostTextBytes) {
+        throw std::runtime_error(fmt::format("its {0} is longer than {1} bytes", Excerpt(key), MostTextBytes));
     } else if (const Bounds bounds = BoundsOf(key);
                value.is_number() && !(value.get<double>() >= bounds.least && value.get<double>() <= bounds.most)) {
         throw std::runtime_error(fmt::format("its {0} of {1} is out of bounds", Excerpt(key), value.dump()));
@@ -97,12 +100,12 @@ void ObjectTemplate::Texts(const std::string& path, std::map<Site, std::string>&
 }
 
 /// What the game needs of a template that an update brings: what the code was written against, which is all that the
-/// shipped one of the same path holds, and numbers that make sense. It may add to them, and set them anew. Where it
-/// names another template or skeleton than the shipped one does, what it names must hold all that the shipped one's
-/// holds, by the same rule. Sprites, atlases, materials, fonts and sounds have checks of their own.
+/// shipped one of the same path holds, numbers that make sense and texts that a label can show. It may add to them,
+/// and set them anew. Where it names another template or skeleton than the shipped one does, what it names must hold
+/// all that the shipped one's holds, by the same rule. Sprites, atlases, materials, fonts and sounds have checks of their own.
 void ObjectTemplate::CheckUpdate(const nlohmann::json& update, const ObjectTemplate& made,
                                  const std::string& assetPath) {
-    CheckNumbers(update, "");
+    CheckValues(update, "");
     std::optional<AssetSource> shippedFiles = AssetSource(assetPath).Shipped();
     if (!shippedFiles)
         return;

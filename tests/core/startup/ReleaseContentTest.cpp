@@ -1,4 +1,5 @@
 #include "engine/animation/SkeletonRenderer.h"
+#include "engine/text/TextLimits.h"
 #include "support/AssetBytes.h"
 #include "support/BattleTest.h"
 
@@ -16,12 +17,13 @@ std::string Shipped(std::string_view folder, std::string_view name) {
     return AssetBytes(std::string(folder) + std::string(name));
 }
 
-/// The shipped file with every number under `key` set to `value`.
-std::string WithEvery(std::string_view folder, std::string_view name, const std::string& key, double value) {
+/// The shipped file with every number or text under `key` set to `value`.
+std::string WithEvery(std::string_view folder, std::string_view name, const std::string& key,
+                      const nlohmann::json& value) {
     nlohmann::json description = nlohmann::json::parse(Shipped(folder, name));
     const auto set = [&](auto& self, nlohmann::json& node) -> void {
         for (auto& [field, item] : node.items()) {
-            if (field == key && item.is_number())
+            if (field == key && (item.is_number() ? value.is_number() : item.type() == value.type()))
                 item = value;
             else if (field == key && item.is_array())
                 for (auto& number : item)
@@ -160,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithEvery(Forms, "UIMainForm.prefab", "size", 1e30); }},
         ReleaseFile{"BattleTabOfGiantLetters", std::string(Forms) + "UIBattlePrepareForm.prefab",
                     [] { return WithEvery(Forms, "UIBattlePrepareForm.prefab", "fontSize", 1e7); }},
+        ReleaseFile{"BattleTabOfEndlessTexts", std::string(Forms) + "UIBattlePrepareForm.prefab",
+                    [] {
+                        return WithEvery(Forms, "UIBattlePrepareForm.prefab", "text",
+                                         std::string(MostTextBytes + 1, 'W'));
+                    }},
         ReleaseFile{"EmptyWarrior", std::string(Entities) + "Warrior.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyBrick", std::string(Entities) + "Brick.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyDeathBurst", std::string(Entities) + "DeathBurst.prefab", [] { return std::string("{}"); }},

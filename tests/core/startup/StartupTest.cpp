@@ -5,6 +5,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Time.h"
+#include "engine/text/TextLimits.h"
 #include "framework/Framework.h"
 #include "framework/tables/BinaryReader.h"
 #include "support/AssetBytes.h"
@@ -528,6 +529,15 @@ INSTANTIATE_TEST_SUITE_P(
                               });
                           },
                           "第...' can not be filled in: "},
+        // Laid out anew every frame, three million letters took a second and a half.
+        ReleaseDictionary{"AHugeText",
+                          [] {
+                              return ShippedDictionary("English", [](nlohmann::json& texts) {
+                                  texts["UIBattlePrepareForm_battle_btn_Text"] = std::string(MostTextBytes + 1, 'W');
+                              });
+                          },
+                          "the text 'UIBattlePrepareForm_battle_btn_Text' can not be filled in: it is longer than 1000 "
+                          "bytes."},
         ReleaseDictionary{"NotJson", [] { return std::string("{broken"); }, "line 1, column 2"}),
     [](const auto& test) { return std::string(test.param.name); });
 
