@@ -74,6 +74,9 @@ TEST_F(ProgramTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     while (deep.size() + 1 < 4085)
         deep += '/' + std::string(std::min<std::size_t>(200, 4085 - deep.size() - 1), 'd');
     ExpectOneLineFailure({playtest, "--data-dir", deep}, "is too long");
+    ExpectOneLineFailure({playtest, "--data-dir", folder / "long" / std::string(256, 'l')}, "is too long");
+    EXPECT_FALSE(std::filesystem::exists(folder / "deep"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "long"));
 
     const ChildProcess first(PlaytestCommand());
     first.Send("wait 0\n");

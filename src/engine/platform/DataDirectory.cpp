@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace Orbek {
@@ -36,8 +37,18 @@ void TryLongestName(const std::filesystem::path& folder) {
     unlink(probe.c_str());
 }
 
+/// A path that leaves no room for the longest name is refused before any of its folders is made.
+void RefuseTooLong(const std::filesystem::path& folder) {
+    bool tooLong = folder.native().size() + 1 + DataDirectory::LongestName >= PATH_MAX;
+    for (const std::filesystem::path& part : folder)
+        tooLong = tooLong || part.native().size() > NAME_MAX;
+    if (tooLong)
+        Refuse(folder, ENAMETOOLONG);
+}
+
 /// The folder itself is what is locked: no file within it can be deleted or swapped to let a second copy in.
 int OpenFolder(const std::filesystem::path& folder) {
+    RefuseTooLong(folder);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
