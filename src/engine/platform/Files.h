@@ -24,9 +24,9 @@ std::error_code NotARegularFile();
 /// Why a file could not be read, in a few words for a message: "there is no such file", "it is a folder", ...
 std::string Reason(const std::error_code& error);
 
-/// A new, empty file of that name, opened for writing, or -1 with `errno` set. Whatever stood there before, a file, a link,
-/// a pipe or an empty folder, is removed first, so that the bytes go into no other file and no writer waits for a
-/// reader. The caller closes it.
+/// A new, empty file of that name, opened for writing, or -1 with `errno` set. Whatever stood there before, a file, a
+/// link, a pipe or an empty folder, is removed first, so that the bytes go into no other file and no writer waits for
+/// a reader. The caller closes it.
 int CreateFresh(const std::filesystem::path& path, mode_t mode = 0644);
 
 /// Replaces a file by write, fsync and rename, creating its folder when needed. Whatever fails, and whenever the

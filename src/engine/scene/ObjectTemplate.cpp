@@ -102,7 +102,8 @@ void ObjectTemplate::Texts(const std::string& path, std::map<Site, std::string>&
 /// What the game needs of a template that an update brings: what the code was written against, which is all that the
 /// shipped one of the same path holds, numbers that make sense and texts that a label can show. It may add to them,
 /// and set them anew. Where it names another template or skeleton than the shipped one does, what it names must hold
-/// all that the shipped one's holds, by the same rule. Sprites, atlases, materials, fonts and sounds have checks of their own.
+/// all that the shipped one's holds, by the same rule. Sprites, atlases, materials, fonts and sounds have checks of
+/// their own.
 void ObjectTemplate::CheckUpdate(const nlohmann::json& update, const ObjectTemplate& made,
                                  const std::string& assetPath) {
     CheckValues(update, "");

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <vector>
 
 namespace Orbek {
 namespace {
@@ -24,6 +25,27 @@ namespace fs = std::filesystem;
 struct StorageTest : testing::Test {
     TempDirectory folder;
     LogCapture log;
+    const fs::path other = folder.Write("unrelated", "another's\n");
+
+    struct InPlaceOfAFile {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+    };
+    /// What may stand under a name where the game expects a file of its own, or nothing. None of them may take the
+    /// game's bytes: not `other`, nor a file made at "nowhere".
+    std::vector<InPlaceOfAFile> InPlaceOfAFiles() const {
+        return {
+            {"a link to another file", [&](const fs::path& file) { fs::create_symlink(other, file); }},
+            {"a link to nowhere", [&](const fs::path& file) { fs::create_symlink(folder / "nowhere", file); }},
+            {"a second name of another file", [&](const fs::path& file) { fs::create_hard_link(other, file); }},
+            {"an empty folder", [&](const fs::path& file) { fs::create_directory(file); }},
+            {"a pipe", [&](const fs::path& file) { mkfifo(file.c_str(), 0644); }},
+        };
+    }
+    void ExpectNoOtherFileWritten() const {
+        EXPECT_EQ(Files::Read(other), "another's\n");
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    }
 };
 
 TEST_F(StorageTest, ReplacingKeepsTheOldFileUnderItsSecondName) {
@@ -57,18 +79,7 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
 // Whatever stands under the name that a new copy is written to, the copy goes into a file of its own, and nothing waits
 // for a reader.
 TEST_F(StorageTest, AFileIsReplacedThroughAFreshFileWhateverHoldsTheNameOfTheNewCopy) {
-    const fs::path other = folder.Write("other", "another's\n");
-    const struct {
-        const char* name;
-        std::function<void(const fs::path& pending)> make;
-    } cases[] = {
-        {"a link to another file", [&](const fs::path& pending) { fs::create_symlink(other, pending); }},
-        {"a link to nowhere", [&](const fs::path& pending) { fs::create_symlink(folder / "nowhere", pending); }},
-        {"a second name of another file", [&](const fs::path& pending) { fs::create_hard_link(other, pending); }},
-        {"an empty folder", [&](const fs::path& pending) { fs::create_directory(pending); }},
-        {"a pipe", [&](const fs::path& pending) { mkfifo(pending.c_str(), 0644); }},
-    };
-    for (const auto& [name, make] : cases) {
+    for (const auto& [name, make] : InPlaceOfAFiles()) {
         SCOPED_TRACE(name);
         const fs::path save = folder / "save";
         make(folder / "save.tmp");
@@ -77,9 +88,8 @@ TEST_F(StorageTest, AFileIsReplacedThroughAFreshFileWhateverHoldsTheNameOfTheNew
         EXPECT_FALSE(Files::Replace(save, "new", folder / "previous"));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
         EXPECT_EQ(Files::Read(save), "new");
-        EXPECT_EQ(Files::Read(other), "another's\n");
         EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "save.tmp")));
-        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        ExpectNoOtherFileWritten();
         fs::remove(save);
         fs::remove(folder / "previous");
     }
@@ -137,26 +147,14 @@ TEST_F(StorageTest, ALogNeverOutgrowsItsLimit) {
 }
 
 TEST_F(StorageTest, ALogWritesOnlyToAFileOfItsOwnAndPutsOneInPlaceOfALinkAFolderOrAPipe) {
-    const fs::path other = folder.Write("other", "another's\n");
-    const struct {
-        const char* name;
-        std::function<void(const fs::path& log)> make;
-    } cases[] = {
-        {"a link to another file", [&](const fs::path& log) { fs::create_symlink(other, log); }},
-        {"a link to nowhere", [&](const fs::path& log) { fs::create_symlink(folder / "nowhere", log); }},
-        {"a second name of another file", [&](const fs::path& log) { fs::create_hard_link(other, log); }},
-        {"an empty folder", [&](const fs::path& log) { fs::create_directory(log); }},
-        {"a pipe", [&](const fs::path& log) { mkfifo(log.c_str(), 0644); }},
-    };
-    for (const auto& [name, make] : cases) {
+    for (const auto& [name, make] : InPlaceOfAFiles()) {
         SCOPED_TRACE(name);
         const fs::path log = folder / "log";
         fs::remove(log);
         make(log);
         EXPECT_TRUE(CappedFile(log).AppendLine("line"));
         EXPECT_EQ(Files::Read(log), "line\n");
-        EXPECT_EQ(Files::Read(other), "another's\n");
-        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+        ExpectNoOtherFileWritten();
     }
 }
 
