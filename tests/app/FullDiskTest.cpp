@@ -1,5 +1,5 @@
-#include "support/ChildProcess.h"
 #include "support/FullDisk.h"
+#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>

@@ -162,11 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return WithEvery(Forms, "UIMainForm.prefab", "size", 1e30); }},
         ReleaseFile{"BattleTabOfGiantLetters", std::string(Forms) + "UIBattlePrepareForm.prefab",
                     [] { return WithEvery(Forms, "UIBattlePrepareForm.prefab", "fontSize", 1e7); }},
-        ReleaseFile{"BattleTabOfEndlessTexts", std::string(Forms) + "UIBattlePrepareForm.prefab",
-                    [] {
-                        return WithEvery(Forms, "UIBattlePrepareForm.prefab", "text",
-                                         std::string(MostTextBytes + 1, 'W'));
-                    }},
+        ReleaseFile{
+            "BattleTabOfEndlessTexts", std::string(Forms) + "UIBattlePrepareForm.prefab",
+            [] { return WithEvery(Forms, "UIBattlePrepareForm.prefab", "text", std::string(MostTextBytes + 1, 'W')); }},
         ReleaseFile{"EmptyWarrior", std::string(Entities) + "Warrior.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyBrick", std::string(Entities) + "Brick.prefab", [] { return std::string("{}"); }},
         ReleaseFile{"EmptyDeathBurst", std::string(Entities) + "DeathBurst.prefab", [] { return std::string("{}"); }},
