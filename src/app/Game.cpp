@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/TypeRegistry.h"
 #include "framework/Framework.h"
+#include "framework/resources/ResourceManager.h"
 
 #include <fmt/core.h>
 
@@ -71,6 +72,7 @@ void Game::RequireAssets(const EngineOptions& options) {
 void Game::SaveBeforeExit() {
     if (!GameEntry::Exists())
         return;
+    GameEntry::Resource().StartEndsCleanly();
     if (auto* battle = dynamic_cast<ProcedureLevel*>(GameEntry::Procedure().CurrentProcedure()))
         battle->SaveBeforeLeaving();
 }

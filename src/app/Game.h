@@ -21,8 +21,8 @@ public:
     /// Throws `StartupError` when there is no asset tree.
     static void RequireAssets(const EngineOptions& options);
 
-    /// Settles a run that is on or whose settlement is shown and saves, as the shutdown does, for a process that is
-    /// about to end without one.
+    /// Keeps what a clean shutdown keeps, for a process that is about to end without one: settles a run that is on or
+    /// whose settlement is shown, saves, and lets the release in effect count the end as a clean one.
     void SaveBeforeExit();
 
     void Tick();

@@ -232,6 +232,31 @@ TEST_F(DesktopTest, AClosedTerminalOrALostDisplayKeepsTheRun) {
     EXPECT_GT(Saved()["coinNum"]["f"], coins);
 }
 
+// Logging out of the desktop takes the display away. That is a close, and not a crash of the release in effect.
+TEST_F(DesktopTest, ALostDisplayKeepsTheReleaseInEffect) {
+    Start({.size = WindowSize});
+    Rehearse("UIBattlePrepareForm/battle_btn");
+    home.Write("settings.json", R"({"Agreement": true})");
+    TempDirectory site;
+    const LoopbackServer releases([&](httplib::Server& routes) { routes.set_mount_point("/", site.Path()); });
+    PublishAsIs(site, releases.Url(), 1, {{"Assets/GameMain/Configs/Notice.txt", "first"}});
+    const auto config = home.Write(
+        "config.json",
+        fmt::format(R"({{"resourceMode": "updatable", "CheckVersionUrl": "{0}/{{0}}/version.json"}})", releases.Url()));
+
+    OpenWindow({"--config", config.string()});
+    ASSERT_NO_FATAL_FAILURE(ClickUntil({"UIBattlePrepareForm/battle_btn"}, "MainLine_Start_Event"));
+    EXPECT_EQ(server.Stop(SIGKILL), -SIGKILL);
+    EXPECT_EQ(program->Finish(), 1);
+
+    std::filesystem::remove(home / "orbek.log");
+    ChildProcess next({ChildProcess::Built("orbek-playtest"), "--data-dir", home.Path(), "--config", config.string()});
+    next.Send("wait 4\nquit\n");
+    EXPECT_EQ(next.Finish(), 0);
+    EXPECT_THAT(next.Errors(), testing::Not(testing::HasSubstr("set aside")));
+    EXPECT_THAT(Files::Read(home / "orbek.log").value_or(""), testing::HasSubstr("Resource version '1' takes effect."));
+}
+
 // Started from the desktop's menu, the game has no terminal to say it on.
 TEST_F(DesktopTest, ASecondCopyOnTheSameFolderIsRefusedInAWindowToo) {
     home.Write("settings.json", R"({"Agreement": true})");

@@ -41,6 +41,12 @@ void ResourceManager::StartWaitsForThePlayer(bool waits) {
     }
 }
 
+void ResourceManager::StartEndsCleanly() {
+    if (updater) {
+        updater->StartEndsCleanly();
+    }
+}
+
 void ResourceManager::ReportUpdates() {
     if (updater) {
         updater->Report();

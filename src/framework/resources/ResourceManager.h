@@ -59,6 +59,8 @@ public:
     /// The start waits for the player, as it would on the shipped files: a clean exit meanwhile does not count against
     /// the release in effect.
     void StartWaitsForThePlayer(bool waits);
+    /// The start ends as at a clean exit, for a process that is about to end without one.
+    void StartEndsCleanly();
 
     /// Without `onFailure`, a failure is logged as an error.
     template <class T>

@@ -65,7 +65,7 @@ ReleaseGuard::ReleaseGuard(const fs::path& folder)
     fs::remove(markFile, ignored);
 }
 
-ReleaseGuard::~ReleaseGuard() {
+void ReleaseGuard::EndsCleanly() {
     if (tried && (cameThrough || waitsForThePlayer)) {
         std::error_code ignored;
         fs::remove(markFile, ignored);

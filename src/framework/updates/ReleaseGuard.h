@@ -24,7 +24,7 @@ public:
     ReleaseGuard(const ReleaseGuard&) = delete;
     ReleaseGuard& operator=(const ReleaseGuard&) = delete;
     /// Runs only at a clean exit: a crash or a kill runs no destructors.
-    ~ReleaseGuard();
+    ~ReleaseGuard() { EndsCleanly(); }
 
     bool IsSetAside(const VersionList& list) const;
     /// From here on a failed start counts against `list`; against none with nothing in front of the shipped files.
@@ -36,6 +36,8 @@ public:
     /// While the start waits for the player, as the terms form does on the shipped files too, a clean exit does not
     /// count against the release; a crash still does.
     void WaitsForThePlayer(bool waits) { waitsForThePlayer = waits; }
+    /// The start ends as at a clean exit, for a process that is about to end without one.
+    void EndsCleanly();
 
 private:
     struct Release {

@@ -40,6 +40,7 @@ public:
     /// The start has reached the game's first screen, or stopped where it would stop on the shipped files as well.
     void StartCameThrough() { guard.CameThrough(); }
     void StartWaitsForThePlayer(bool waits) { guard.WaitsForThePlayer(waits); }
+    void StartEndsCleanly() { guard.EndsCleanly(); }
 
 private:
     using Overlay = std::map<std::string, std::filesystem::path, std::less<>>;

@@ -74,6 +74,7 @@ public:
 
     void StartCameThrough() { store.StartCameThrough(); }
     void StartWaitsForThePlayer(bool waits) { store.StartWaitsForThePlayer(waits); }
+    void StartEndsCleanly() { store.StartEndsCleanly(); }
 
 private:
     std::string AddressOf(const PackedFile& file) const;
