@@ -9,8 +9,9 @@ namespace Orbek {
 /// terminal that hangs up, and the two that are left to users. A quit keeps its core dump.
 inline constexpr std::array CloseSignals{SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2};
 
-/// Takes each of `CloseSignals` to `handler` the first time; a second signal of the same kind ends the process at once,
-/// for a game that no longer answers. A broken pipe is ignored: a log that is read through one must not end the game.
+/// Takes each of `CloseSignals` to `handler` the first time. The same kind again within a second is the same request
+/// and is let go; later, it ends the process at once, for a game that no longer answers. A broken pipe is ignored: a
+/// log that is read through one must not end the game.
 void CatchCloseSignals(void (*handler)(int));
 
 /// Notes the close signals, for as long as it lives, in place of ending the process.
