@@ -25,6 +25,7 @@ void Note(int) {
     caught = true;
 }
 
+/// Never 0, which stands for none yet.
 std::int64_t MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
