@@ -58,7 +58,10 @@ public:
         NeedSprite("UpgradeIcon", row.Icon);
     }
 
-    void Check(const DRWorkshop& row) { CheckUpgrade(row); }
+    void Check(const DRWorkshop& row) {
+        CheckUpgrade(row);
+        Refuse(WorkshopFault(row));
+    }
 
     void Check(const DRWorkshopGroup& row) {
         Refuse(WorkshopGroupFault(row));

@@ -340,6 +340,17 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
                     "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
+        // Its body grew far past the field, and the physics never ended a step.
+        MissingPart{"FighterScale", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(3, [](DRUnit& row) { row.Scale = 1e30f; }),
+                    "The table Unit has a damaged row 3: its Scale is 1e+30, above 10, which is as wide as the "
+                    "battlefield."},
+        // Its archers' first volley filled the memory.
+        MissingPart{
+            "Volley", "DataTables/Workshop.bytes",
+            WithEditedRow<DRWorkshop>(12, [](DRWorkshop& row) { row.ValueBase = 1e9f; }),
+            "The table Workshop has a damaged row 12: its shots reach 1000000000 at level 0, above 10, the most of "
+            "a volley."},
         // It never arrived, and its dungeon waited for ever for it to die.
         MissingPart{"FighterEntity", "DataTables/Enemy.bytes",
                     WithEditedRow<DREnemy>(5, [](DREnemy& row) { row.EntityId = 119999; }),

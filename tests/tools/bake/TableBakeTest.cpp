@@ -203,6 +203,7 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
         {{"Shop", "Icon", "icon_jinbi"},
          "its Icon 'icon_jinbi' names no grant, and an offer's Icon is one of 'icon_zuanshi', 'icon_yaoshi', "
          "'icon_quan'"},
+        {{"Unit", "Scale", "10.5"}, "its Scale is 10.5, above 10, which is as wide as the battlefield"},
     };
     for (const auto& [cell, reason] : refused) {
         WriteRowWith(content, cell);
@@ -214,11 +215,13 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
              {"Research", "MaxLevel", "5"},
              {"Shop", "Icon", "icon_yaoshi"},
              {"Shop", "Icon", "icon_quan"},
+             {"Unit", "Scale", "10"},
+             {"Unit", "Scale", "0"},
          }) {
         WriteRowWith(content, cell);
-        EXPECT_THAT(Errors(),
-                    testing::Each(testing::Not(testing::AnyOf(HasSubstr("its Id"), HasSubstr("needs itself"),
-                                                              HasSubstr("MaxLevel is"), HasSubstr("names no grant")))))
+        EXPECT_THAT(Errors(), testing::Each(testing::Not(testing::AnyOf(
+                                  HasSubstr("its Id"), HasSubstr("needs itself"), HasSubstr("MaxLevel is"),
+                                  HasSubstr("names no grant"), HasSubstr("Scale is")))))
             << cell;
         content.Write(fmt::format("tables/{}.tsv", cell.table), "");
     }
@@ -226,6 +229,24 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
     const std::string& shop = GoodRows.find("Shop")->second.first;
     content.Write("tables/Shop.tsv", shop + "\n\t19\t\tCoinPocket\tChest\tT\tD\ticon_darou\t\t0\t1\t\t\t0\t\tchest\n");
     EXPECT_THAT(Errors(), testing::Each(testing::Not(HasSubstr("names no grant"))));
+}
+
+// A volley of a billion extra shots filled the memory at an archer's first shot.
+TEST_F(TableBakeTest, RefusesAVolleyOfMoreThanTenExtraShotsAtAnyLevel) {
+    const std::string& header = GoodRows.find("Workshop")->second.first;
+    const auto shots = [&](std::string_view base, std::string_view growth) {
+        content.Write("tables/Workshop.tsv",
+                      fmt::format("{}\n\t12\t\tMultishotCount\tamount\tT\tD\t1\t(v)\t0\t100\t{}\t{}\t1\t2\n", header,
+                                  base, growth));
+        return Errors();
+    };
+    const auto refusal = [](std::string_view most) {
+        return fmt::format("tables/Workshop.tsv:2: its shots reach {}, above 10, the most of a volley", most);
+    };
+    EXPECT_THAT(shots("1e9", "0"), testing::Contains(refusal("1000000000 at level 0")));
+    EXPECT_THAT(shots("1", "5"), testing::Contains(refusal("11 at level 2")));
+    for (const auto& [base, growth] : {std::pair{"1", "1"}, {"10", "-4"}, {"0", "5"}})
+        EXPECT_THAT(shots(base, growth), testing::Each(testing::Not(HasSubstr("volley")))) << base << " " << growth;
 }
 
 // With two groups of one name the screens' sounds were gone, and the settings' switch said the group was invalid.
