@@ -157,10 +157,14 @@ struct DRLevel {
 struct DRDungeonEvent {
     static constexpr TableInfo Table{"DungeonEvent"};
 
+    /// Enemies keep arriving until the level has sent them all, however many are still alive. A hundred at once play
+    /// as smoothly as a few; five hundred took most of each frame without drawing, and beyond that frames took seconds.
+    static constexpr int MostEnemies = 100;
+
     int Id = 0;
     Amount<int> Potion;
     Amount<int> Gem;
-    Positive<int> EnemyCount; ///< The level is won when the last of them dies.
+    Amount<int, Least::AboveZero, MostEnemies> EnemyCount; ///< The level is won when the last of them dies.
     std::vector<int> EnermyIds;
 };
 

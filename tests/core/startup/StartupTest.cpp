@@ -336,6 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"DungeonLevelOfNoEnemies", "DataTables/DungeonEvent.bytes",
                     WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 0; }),
                     "0 is zero, and this column holds an amount above zero"},
+        // Its enemies came on and on until a frame took seconds.
+        MissingPart{"DungeonLevelOfEndlessEnemies", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 2000000000; }),
+                    "2000000000 is above 100, the most that this column holds"},
         // Its arrows stood still, and it fired on and on at a brick that it never hurt.
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),

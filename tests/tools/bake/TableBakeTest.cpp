@@ -167,6 +167,9 @@ TEST_F(TableBakeTest, RefusesAnAmountOutsideItsColumnOrANumberThatIsNotFiniteWit
          })
         refuses(cell, "zero, and this column holds an amount above zero");
     refuses({"SoundGroup", "SoundAgentCount", "100000000"}, "above 256, the most that this column holds");
+    // Endless enemies, one a frame, took a seventh of a second a frame after twenty seconds, and more with each.
+    refuses({"DungeonEvent", "EnemyCount", "2000000000"}, "above 100, the most that this column holds");
+    refuses({"DungeonEvent", "EnemyCount", "101"}, "above 100, the most that this column holds");
     // The price of level 1e8 took over a minute to work out.
     refuses({"Workshop", "ValueMaxLevel", "2147483647"}, "above 1000, the most that this column holds");
     refuses({"Workshop", "ValueMaxLevel", "1001"}, "above 1000, the most that this column holds");
