@@ -149,6 +149,12 @@ struct DREpisode {
 struct DRLevel {
     static constexpr TableInfo Table{"Level"};
 
+    /// The columns of every grid, which keep the camera in place from one level to the next.
+    static constexpr int Columns = 11;
+    /// A grid fills the screen at six rows, and becomes small beyond this. Every cell of it holds a fighter or a brick:
+    /// twenty-two thousand of them took fourteen seconds to play their first tenth of a second.
+    static constexpr int MostRows = 20;
+
     int Id = 0;
     std::string Grid; ///< "x_y_cellType" entries joined by "|".
 };

@@ -322,10 +322,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Its brick stood beyond the field's edge, where no unit could reach it.
         MissingPart{"CellOutsideTheField", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(1, [](DRLevel& row) { row.Grid += "|-5_1_1"; }),
-                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field."},
+                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field of 11 columns and 20 rows."},
         MissingPart{"CellAboveTheField", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(30, [](DRLevel& row) { row.Grid += "|3_0_1"; }),
-                    "The table Level has a damaged row 30: '3_0_1' lies outside the field."},
+                    "The table Level has a damaged row 30: '3_0_1' lies outside the field of 11 columns and 20 rows."},
+        // Twenty-two thousand enemies took fourteen seconds to play their first tenth of a second.
+        MissingPart{"CellRightOfTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(2, [](DRLevel& row) { row.Grid += "|12_1_3"; }),
+                    "The table Level has a damaged row 2: '12_1_3' lies outside the field of 11 columns and 20 rows."},
+        MissingPart{"CellBelowTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(3, [](DRLevel& row) { row.Grid += "|1_21_3"; }),
+                    "The table Level has a damaged row 3: '1_21_3' lies outside the field of 11 columns and 20 rows."},
+        MissingPart{"CellNamedOverAndOver", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(4,
+                                           [](DRLevel& row) {
+                                               for (int again = 0; again < 221; ++again)
+                                                   row.Grid += "|6_1_3";
+                                           }),
+                    "The table Level has a damaged row 4: it has 2"},
         // Its unlock button paid the player.
         MissingPart{"UnlockPrice", "DataTables/WorkshopGroup.bytes",
                     WithEditedRow<DRWorkshopGroup>(2, [](DRWorkshopGroup& row) { row.Cost = -1000000; }),

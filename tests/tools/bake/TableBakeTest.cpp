@@ -28,6 +28,20 @@ TEST_F(TableBakeTest, APictureBecomesTheGridColumn) {
                                                          "2_1_3|10_1_2|1_2_1");
 }
 
+// Twenty-two thousand enemies took fourteen seconds to play their first tenth of a second.
+TEST_F(TableBakeTest, RefusesAGridOfMoreThanTwentyRows) {
+    const auto grid = [&](int rows) {
+        std::string level = "\t1\t. . . . . e . . . . .\n";
+        for (int row = 1; row < rows; ++row)
+            level += "\t\te e e e e e e e e e e\n";
+        content.Write("tables/Level.tsv", level);
+        return Errors();
+    };
+    EXPECT_THAT(grid(20), IsEmpty());
+    EXPECT_THAT(grid(21), ElementsAre("tables/Level.tsv:21: a grid has at most 20 rows"));
+    EXPECT_THAT(grid(2000), ElementsAre("tables/Level.tsv:21: a grid has at most 20 rows"));
+}
+
 TEST_F(TableBakeTest, NamesTheLineOfEveryMalformedRow) {
     content.Write("tables/CardLevel.tsv", "\t1\t1\n\t2\tmany\n\t1\t3\n\t4\n");
     content.Write("tables/Cards.tsv", "");
