@@ -354,6 +354,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"DungeonLevelOfEndlessEnemies", "DataTables/DungeonEvent.bytes",
                     WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 2000000000; }),
                     "2000000000 is above 100, the most that this column holds"},
+        // The tutorial's mask lay over the battle, and its pause button could not be pressed.
+        MissingPart{"GroupsOfFormsOfOneDepth", "DataTables/UIGroup.bytes",
+                    WithEditedRow<DRUIGroup>(6, [](DRUIGroup& row) { row.Depth = 105; }),
+                    "The table UIGroup has a damaged row 5: its Depth 100 lies within 10 of the Depth 105 of group 6"},
         // Its arrows stood still, and it fired on and on at a brick that it never hurt.
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),

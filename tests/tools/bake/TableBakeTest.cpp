@@ -293,6 +293,32 @@ TEST_F(TableBakeTest, RefusesSoundGroupsOfOneNameAndNeedsEachThatTheSettingsSwit
                                             "a switch of the settings turns on and off"));
 }
 
+// With one depth for all, the tutorial's mask lay over the battle and its pause button could not be pressed.
+TEST_F(TableBakeTest, RefusesGroupsOfFormsWhoseDepthsLieTooClose) {
+    content.Write("tables/UIForm.tsv", "#\tId\tComment\tName\tUIGroupId\tAssetId\tAllowMultiInstance\t"
+                                       "PauseCoveredUIForm\n\t102\t\tMain\t2\t102\tFalse\tFalse\n"
+                                       "\t103\t\tGuide\t6\t103\tFalse\tFalse\n");
+    const auto depths = [&](int main, int unused, int guide) {
+        content.Write("tables/UIGroup.tsv",
+                      fmt::format("#\tId\tComment\tName\tDepth\n\t2\t\tMain\t{}\n\t5\t\tFly\t{}\n\t6\t\tGuide\t{}\n",
+                                  main, unused, guide));
+        std::vector<std::string> depthErrors;
+        std::ranges::copy_if(Errors(), std::back_inserter(depthErrors),
+                             [](const std::string& error) { return error.starts_with("tables/UIGroup.tsv"); });
+        return depthErrors;
+    };
+    const std::string within = "within 10 of the Depth {} of group {}, and their forms would be shown among each other";
+    EXPECT_THAT(depths(20, 0, 20),
+                ElementsAre("tables/UIGroup.tsv:2: its Depth 20 lies " + fmt::format(fmt::runtime(within), 20, 6),
+                            "tables/UIGroup.tsv:4: its Depth 20 lies " + fmt::format(fmt::runtime(within), 20, 2)));
+    EXPECT_THAT(depths(20, 0, 11), testing::SizeIs(2));
+    EXPECT_THAT(depths(0, 0, 2147483647),
+                ElementsAre("tables/UIGroup.tsv:4: its Depth 2147483647 lies beyond 10000000"));
+    // A group that no form opens in is never made.
+    EXPECT_THAT(depths(20, 20, 30), IsEmpty());
+    EXPECT_THAT(depths(20, 0, -100), IsEmpty());
+}
+
 // A card of a million levels named each of the levels that it lacked.
 TEST_F(TableBakeTest, NamesOnlyTheFirstLevelThatACardLacks) {
     content.Write("tables/CardLevel.tsv", "#\tId\tCardNum\n\t2\t2\n");
