@@ -58,7 +58,10 @@ public:
         NeedSprite("UpgradeIcon", row.Icon);
     }
 
-    void Check(const DRWorkshop& row) { CheckUpgrade(row); }
+    void Check(const DRWorkshop& row) {
+        CheckUpgrade(row);
+        Refuse(WorkshopFault(row));
+    }
 
     void Check(const DRWorkshopGroup& row) {
         Refuse(WorkshopGroupFault(row));
@@ -144,6 +147,20 @@ void CheckSoundGroups(const TableSet& tables, Diagnostics& diagnostics) {
         diagnostics.Dangling({fmt::format("tables/{}.tsv", DRSoundGroup::Table.name)}, fault->what);
 }
 
+/// The groups that forms open in, as the game makes them.
+void CheckUIGroups(const TableSet& tables, Diagnostics& diagnostics) {
+    const auto& groups = std::get<Sheet<DRUIGroup>>(tables);
+    std::vector<const DRUIGroup*> used;
+    for (const DRUIForm& form : std::get<Sheet<DRUIForm>>(tables).rows) {
+        const auto group = std::ranges::find(groups.rows, form.UIGroupId, &DRUIGroup::Id);
+        if (group != groups.rows.end() && std::ranges::count(used, &*group) == 0)
+            used.push_back(&*group);
+    }
+    for (const DRUIGroup* group : used)
+        if (const std::optional<std::string> fault = UIGroupDepthFault(*group, used))
+            diagnostics.Error(groups.lines.at(group->Id), *fault);
+}
+
 } // namespace
 
 void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics& diagnostics) {
@@ -156,6 +173,7 @@ void CheckTables(const TableSet& tables, const Catalogue& catalogue, Diagnostics
     };
     std::apply([&](const auto&... sheets) { (checkSheet(sheets), ...); }, tables);
     CheckSoundGroups(tables, diagnostics);
+    CheckUIGroups(tables, diagnostics);
 }
 
 void CheckConfigReferences(const TableSet& tables, const SourceFile& config, Diagnostics& diagnostics) {

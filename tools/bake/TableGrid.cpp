@@ -1,18 +1,22 @@
 #include "bake/TableGrid.h"
 
+#include "data/tables/GameRows.h"
+
 #include <fmt/core.h>
 
 namespace Orbek::Bake {
 
 namespace {
 
-constexpr std::size_t Columns = 11;
+constexpr std::size_t Columns = DRLevel::Columns;
 /// A cell's type is its position here plus one.
 constexpr std::string_view CellMarks = "#Be";
 
 std::vector<std::string> ReadRows(std::span<const SourceLine> picture) {
     std::vector<std::string> rows;
     for (const auto& [where, text] : picture) {
+        if (rows.size() == DRLevel::MostRows)
+            throw SourceError(where, fmt::format("a grid has at most {} rows", DRLevel::MostRows));
         std::string& row = rows.emplace_back(text);
         std::erase(row, ' ');
         if (row.size() != Columns)

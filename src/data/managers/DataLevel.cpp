@@ -134,10 +134,15 @@ std::vector<GridCell> LevelData::Grid() const {
         const GridCell cell{piece(0), piece(1), piece(2)};
         // The field is fitted to the columns and rows from 1, and keeps every unit in; a brick left or above of them
         // could never be reached, and its level never won.
-        if (cell.x < 1 || cell.y < 1)
-            throw std::invalid_argument(fmt::format("'{0}' lies outside the field", Excerpt(entry)));
+        if (cell.x < 1 || cell.y < 1 || cell.x > DRLevel::Columns || cell.y > DRLevel::MostRows)
+            throw std::invalid_argument(fmt::format("'{0}' lies outside the field of {1} columns and {2} rows",
+                                                    Excerpt(entry), DRLevel::Columns, DRLevel::MostRows));
         cells.push_back(cell);
     }
+    // The same cell may be named again and again.
+    if (cells.size() > std::size_t{DRLevel::Columns} * DRLevel::MostRows)
+        throw std::invalid_argument(fmt::format("it has {0} cells, more than the field of {1} columns and {2} rows",
+                                                cells.size(), DRLevel::Columns, DRLevel::MostRows));
     return cells;
 }
 

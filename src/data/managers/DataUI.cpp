@@ -19,6 +19,10 @@ void DataUI::OnLoad() {
         dicUIData.Add({row, AssetPathOf(row.AssetId), group});
     }
     dicUIData.Require(AllUIForms);
+    const std::vector<const UIGroupData*> groups = dicUIGroupData.All();
+    for (const UIGroupData* group : groups)
+        if (const std::optional<std::string> fault = UIGroupDepthFault(*group, groups))
+            throw dicUIGroupData.Damaged(*group, *fault);
 }
 
 void DataUI::OnUnload() {

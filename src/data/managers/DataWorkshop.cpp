@@ -15,6 +15,7 @@ void DataWorkshop::OnPreload() {
 
 void DataWorkshop::OnLoad() {
     attributes.AddAll(GetRows<DRWorkshop>());
+    attributes.RefuseDamaged(WorkshopFault);
     groups.AddAll(GetRows<DRWorkshopGroup>());
     groups.RefuseDamaged(WorkshopGroupFault);
 }

@@ -160,9 +160,29 @@ struct DRUIForm {
 struct DRUIGroup {
     static constexpr TableInfo Table{"UIGroup", {2}};
 
+    /// A form is shown at its group's depth plus its place among the open forms of the group, so that the forms of two
+    /// groups closer than this are shown among each other: with one depth for all, the tutorial's mask lay over the
+    /// battle and its pause button could not be pressed.
+    static constexpr int LeastGap = 10;
+    /// A hundred times a depth still counts as a whole number.
+    static constexpr int MostDepth = 10'000'000;
+
     int Id = 0;
     std::string Name;
     int Depth = 0;
 };
+
+/// Why the forms of `group` cannot be shown apart from those of the other groups that forms open in, or nothing.
+inline std::optional<std::string> UIGroupDepthFault(const DRUIGroup& group, std::span<const DRUIGroup* const> groups) {
+    if (group.Depth < -DRUIGroup::MostDepth || group.Depth > DRUIGroup::MostDepth)
+        return fmt::format("its Depth {} lies beyond {}", group.Depth, DRUIGroup::MostDepth);
+    for (const DRUIGroup* other : groups)
+        if (other != &group && other->Depth > group.Depth - DRUIGroup::LeastGap &&
+            other->Depth < group.Depth + DRUIGroup::LeastGap)
+            return fmt::format("its Depth {} lies within {} of the Depth {} of group {}, and their forms would be "
+                               "shown among each other",
+                               group.Depth, DRUIGroup::LeastGap, other->Depth, other->Id);
+    return std::nullopt;
+}
 
 } // namespace Orbek

@@ -123,11 +123,16 @@ bool Shoots(const Fighter& row) {
 }
 
 /// Why a unit or enemy of this row cannot fight, or nothing. A shot of no speed never lands, so its shooter fires on
-/// and on at a foe that it never hurts.
+/// and on at a foe that it never hurts. Ten times its size, a fighter is as wide as the battlefield; its body grows
+/// with it, and far beyond that the physics works out nothing but `nan` and never ends a step.
 template <class Fighter>
 std::optional<std::string> FighterFault(const Fighter& row) {
+    constexpr float MostScale = 10;
     if (Shoots(row) && row.ProjectileSpeed == 0)
         return "it shoots, and its ProjectileSpeed is 0";
+    if (row.Scale > MostScale)
+        return fmt::format("its Scale is {}, above {}, which is as wide as the battlefield", float{row.Scale},
+                           MostScale);
     return std::nullopt;
 }
 
@@ -144,6 +149,12 @@ struct DREpisode {
 struct DRLevel {
     static constexpr TableInfo Table{"Level"};
 
+    /// The columns of every grid, which keep the camera in place from one level to the next.
+    static constexpr int Columns = 11;
+    /// A grid fills the screen at six rows, and becomes small beyond this. Every cell of it holds a fighter or a brick:
+    /// twenty-two thousand of them took fourteen seconds to play their first tenth of a second.
+    static constexpr int MostRows = 20;
+
     int Id = 0;
     std::string Grid; ///< "x_y_cellType" entries joined by "|".
 };
@@ -152,10 +163,14 @@ struct DRLevel {
 struct DRDungeonEvent {
     static constexpr TableInfo Table{"DungeonEvent"};
 
+    /// Enemies keep arriving until the level has sent them all, however many are still alive. A hundred at once play
+    /// as smoothly as a few; five hundred took most of each frame without drawing, and beyond that frames took seconds.
+    static constexpr int MostEnemies = 100;
+
     int Id = 0;
     Amount<int> Potion;
     Amount<int> Gem;
-    Positive<int> EnemyCount; ///< The level is won when the last of them dies.
+    Amount<int, Least::AboveZero, MostEnemies> EnemyCount; ///< The level is won when the last of them dies.
     std::vector<int> EnermyIds;
 };
 
@@ -217,6 +232,20 @@ struct DRWorkshop {
     int ValueIsInteger = 0;
     Amount<int, Least::Zero, MostLevels> ValueMaxLevel;
 };
+
+/// Why the game cannot use this workshop attribute, or nothing. An archer's volley holds its extra shots from the
+/// start, so a billion of them filled the memory in one shot.
+inline std::optional<std::string> WorkshopFault(const DRWorkshop& row) {
+    constexpr float MostExtraShots = 10;
+    if (row.Id != static_cast<int>(EnumWorkshop::MultishotCount))
+        return std::nullopt;
+    // The value is a line through the levels, so it is highest at one end.
+    for (const int level : {0, int{row.ValueMaxLevel}})
+        if (const float shots = row.ValueBase + row.ValueGrowthRate * static_cast<float>(level); shots > MostExtraShots)
+            return fmt::format("its shots reach {} at level {}, above {}, the most of a volley", shots, level,
+                               MostExtraShots);
+    return std::nullopt;
+}
 
 struct DRWorkshopGroup {
     static constexpr TableInfo Table{"WorkshopGroup"};

@@ -109,6 +109,10 @@ void SkeletonPlayer::AdvanceCurrent(float seconds) {
     };
 
     interrupted = false;
+    // However fast a loop plays, one step goes round it this often at most and drops the rest of its time: a step of
+    // millions of laps would take seconds, and past a few million a lap no longer shortens what is left of the step.
+    constexpr int MostLaps = 256;
+    int laps = 0;
     while (!interrupted && !current.ended) {
         const bool eventsLeft = current.nextEvent < animation.events.size();
         const float stop = eventsLeft ? animation.events[current.nextEvent].time : animation.duration;
@@ -124,11 +128,14 @@ void SkeletonPlayer::AdvanceCurrent(float seconds) {
             onEvent.Emit(animation, animation.events[current.nextEvent++].name);
             continue;
         }
-        if (current.options.loop && animation.duration > 0)
+        const bool again = current.options.loop && animation.duration > 0;
+        if (again)
             current = {&animation, current.options};
         else
             current.ended = true;
         onComplete.Emit(animation);
+        if (again && ++laps == MostLaps)
+            return;
     }
 }
 

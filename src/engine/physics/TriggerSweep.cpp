@@ -7,6 +7,9 @@ namespace Orbek {
 namespace {
 
 constexpr float ShortestStride = 0.01f;
+/// Six times across the battlefield at the shortest stride. A trigger that goes further in one step is looked for at
+/// this many points of its way, which may pass over a thin body; one point for each stride took seconds a step.
+constexpr int MostStrides = 4096;
 
 Affine Between(const Affine& from, const Affine& to, float share) {
     return {Lerp(from.x, to.x, share), Lerp(from.y, to.y, share), Lerp(from.origin, to.origin, share)};
@@ -27,7 +30,8 @@ void TriggerSweep::Run(Collider& trigger) {
     const float thinnest = thickness(*std::ranges::min_element(candidates, {}, thickness));
     const float stride = std::max((thinnest + path.back().Thickness()) / 2, ShortestStride);
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const int strides = static_cast<int>(Travel(path[i - 1], path[i]) / stride) + 1;
+        const float needed = Travel(path[i - 1], path[i]) / stride;
+        const int strides = needed < MostStrides ? static_cast<int>(needed) + 1 : MostStrides;
         for (int taken = 1; taken <= strides; ++taken) {
             const float share = static_cast<float>(taken) / static_cast<float>(strides);
             if (!Visit(trigger, taken == strides ? path[i] : Between(path[i - 1], path[i], share)))

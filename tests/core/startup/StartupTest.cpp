@@ -322,10 +322,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Its brick stood beyond the field's edge, where no unit could reach it.
         MissingPart{"CellOutsideTheField", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(1, [](DRLevel& row) { row.Grid += "|-5_1_1"; }),
-                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field."},
+                    "The table Level has a damaged row 1: '-5_1_1' lies outside the field of 11 columns and 20 rows."},
         MissingPart{"CellAboveTheField", "DataTables/Level.bytes",
                     WithEditedRow<DRLevel>(30, [](DRLevel& row) { row.Grid += "|3_0_1"; }),
-                    "The table Level has a damaged row 30: '3_0_1' lies outside the field."},
+                    "The table Level has a damaged row 30: '3_0_1' lies outside the field of 11 columns and 20 rows."},
+        // Twenty-two thousand enemies took fourteen seconds to play their first tenth of a second.
+        MissingPart{"CellRightOfTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(2, [](DRLevel& row) { row.Grid += "|12_1_3"; }),
+                    "The table Level has a damaged row 2: '12_1_3' lies outside the field of 11 columns and 20 rows."},
+        MissingPart{"CellBelowTheField", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(3, [](DRLevel& row) { row.Grid += "|1_21_3"; }),
+                    "The table Level has a damaged row 3: '1_21_3' lies outside the field of 11 columns and 20 rows."},
+        MissingPart{"CellNamedOverAndOver", "DataTables/Level.bytes",
+                    WithEditedRow<DRLevel>(4,
+                                           [](DRLevel& row) {
+                                               for (int again = 0; again < 221; ++again)
+                                                   row.Grid += "|6_1_3";
+                                           }),
+                    "The table Level has a damaged row 4: it has 2"},
         // Its unlock button paid the player.
         MissingPart{"UnlockPrice", "DataTables/WorkshopGroup.bytes",
                     WithEditedRow<DRWorkshopGroup>(2, [](DRWorkshopGroup& row) { row.Cost = -1000000; }),
@@ -336,10 +350,29 @@ INSTANTIATE_TEST_SUITE_P(
         MissingPart{"DungeonLevelOfNoEnemies", "DataTables/DungeonEvent.bytes",
                     WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 0; }),
                     "0 is zero, and this column holds an amount above zero"},
+        // Its enemies came on and on until a frame took seconds.
+        MissingPart{"DungeonLevelOfEndlessEnemies", "DataTables/DungeonEvent.bytes",
+                    WithEditedRow<DRDungeonEvent>(3, [](DRDungeonEvent& row) { row.EnemyCount = 2000000000; }),
+                    "2000000000 is above 100, the most that this column holds"},
+        // The tutorial's mask lay over the battle, and its pause button could not be pressed.
+        MissingPart{"GroupsOfFormsOfOneDepth", "DataTables/UIGroup.bytes",
+                    WithEditedRow<DRUIGroup>(6, [](DRUIGroup& row) { row.Depth = 105; }),
+                    "The table UIGroup has a damaged row 5: its Depth 100 lies within 10 of the Depth 105 of group 6"},
         // Its arrows stood still, and it fired on and on at a brick that it never hurt.
         MissingPart{"ShotOfNoSpeed", "DataTables/Unit.bytes",
                     WithEditedRow<DRUnit>(2, [](DRUnit& row) { row.ProjectileSpeed = 0; }),
                     "The table Unit has a damaged row 2: it shoots, and its ProjectileSpeed is 0."},
+        // Its body grew far past the field, and the physics never ended a step.
+        MissingPart{"FighterScale", "DataTables/Unit.bytes",
+                    WithEditedRow<DRUnit>(3, [](DRUnit& row) { row.Scale = 1e30f; }),
+                    "The table Unit has a damaged row 3: its Scale is 1e+30, above 10, which is as wide as the "
+                    "battlefield."},
+        // Its archers' first volley filled the memory.
+        MissingPart{
+            "Volley", "DataTables/Workshop.bytes",
+            WithEditedRow<DRWorkshop>(12, [](DRWorkshop& row) { row.ValueBase = 1e9f; }),
+            "The table Workshop has a damaged row 12: its shots reach 1000000000 at level 0, above 10, the most of "
+            "a volley."},
         // It never arrived, and its dungeon waited for ever for it to die.
         MissingPart{"FighterEntity", "DataTables/Enemy.bytes",
                     WithEditedRow<DREnemy>(5, [](DREnemy& row) { row.EntityId = 119999; }),

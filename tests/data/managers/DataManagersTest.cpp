@@ -73,7 +73,7 @@ TEST_F(DataManagersTest, TableNamesPickTheRowClassAndTheFile) {
 }
 
 TEST_F(DataManagersTest, GroupsAreSharedAndComeInTheOrderOfFirstMention) {
-    SetRows<DRUIGroup>({{1, "a"}, {2, "b"}, {3, "c"}, {4, "unused"}});
+    SetRows<DRUIGroup>({{1, "a", 0}, {2, "b", 20}, {3, "c", 40}, {4, "unused", 40}});
     std::vector<DRUIForm> forms{Form(1, 3), Form(2, 1), Form(3, 3), Form(4, 2)};
     for (const EnumUIForm form : AllUIForms)
         forms.push_back(Form(static_cast<int>(form), 1));

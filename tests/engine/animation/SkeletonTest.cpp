@@ -3,6 +3,8 @@
 #include "support/EngineTest.h"
 #include "support/InlineContent.h"
 
+#include <limits>
+
 namespace Orbek {
 namespace {
 
@@ -52,6 +54,18 @@ TEST_F(SkeletonTest, AnnouncesEverythingOnceAtAnySpeed) {
         const auto passes = static_cast<int>(speed * 61 / 60);
         EXPECT_EQ(std::ranges::count(heard, "complete"), passes) << speed;
         EXPECT_EQ(std::ranges::count(heard, "start"), passes + 1) << speed;
+    }
+}
+
+// A blade of a huge attack speed stopped the game in its first swing: a lap no longer shortened the step.
+TEST_F(SkeletonTest, ALoopGoesRoundAFewHundredTimesInAStepAtMostAndPlaysOn) {
+    for (const float speed : {1e5f, 1e9f, std::numeric_limits<float>::max()}) {
+        heard.clear();
+        skeleton->Play("swing", {.loop = true, .timeScale = speed});
+        Tick();
+        ASSERT_EQ(std::ranges::count(heard, "complete"), 256) << speed;
+        Tick();
+        EXPECT_EQ(std::ranges::count(heard, "complete"), 512) << speed;
     }
 }
 

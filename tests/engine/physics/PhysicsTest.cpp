@@ -98,6 +98,22 @@ TEST_F(PhysicsTest, AFastTriggerMeetsBodiesInTheOrderOfItsWay) {
     EXPECT_EQ(heard, (Lines{"begin near", "end near", "begin far", "end far"}));
 }
 
+// Shots of a huge speed stopped the game: each step looked for bodies at a billion points of their way.
+TEST_F(PhysicsTest, ATriggerThatGoesMillionsOfUnitsInAStepEndsTheStepAndMeetsBodiesAfterIt) {
+    Watch(Crate, "crate", {3, 0});
+    Node& fast = Place(Shot, {0, 0});
+    Tick();
+    // Looked for at each stride of its way, these two seconds took ten minutes.
+    for (int step = 0; step < 120; ++step)
+        Move(fast, {step % 2 == 0 ? 1e8f : 0, 0});
+    fast.Destroy();
+    heard.clear();
+    Node& shot = Place(Shot, {0, 0});
+    Tick();
+    Move(shot, {20, 0});
+    EXPECT_EQ(heard, (Lines{"begin crate", "end crate"}));
+}
+
 TEST_F(PhysicsTest, AListenerMayDestroyBothSides) {
     Witness& first = Watch(Crate, "first", {3, 0});
     Watch(Crate, "second", {6, 0});

@@ -28,6 +28,20 @@ TEST_F(TableBakeTest, APictureBecomesTheGridColumn) {
                                                          "2_1_3|10_1_2|1_2_1");
 }
 
+// Twenty-two thousand enemies took fourteen seconds to play their first tenth of a second.
+TEST_F(TableBakeTest, RefusesAGridOfMoreThanTwentyRows) {
+    const auto grid = [&](int rows) {
+        std::string level = "\t1\t. . . . . e . . . . .\n";
+        for (int row = 1; row < rows; ++row)
+            level += "\t\te e e e e e e e e e e\n";
+        content.Write("tables/Level.tsv", level);
+        return Errors();
+    };
+    EXPECT_THAT(grid(20), IsEmpty());
+    EXPECT_THAT(grid(21), ElementsAre("tables/Level.tsv:21: a grid has at most 20 rows"));
+    EXPECT_THAT(grid(2000), ElementsAre("tables/Level.tsv:21: a grid has at most 20 rows"));
+}
+
 TEST_F(TableBakeTest, NamesTheLineOfEveryMalformedRow) {
     content.Write("tables/CardLevel.tsv", "\t1\t1\n\t2\tmany\n\t1\t3\n\t4\n");
     content.Write("tables/Cards.tsv", "");
@@ -167,6 +181,9 @@ TEST_F(TableBakeTest, RefusesAnAmountOutsideItsColumnOrANumberThatIsNotFiniteWit
          })
         refuses(cell, "zero, and this column holds an amount above zero");
     refuses({"SoundGroup", "SoundAgentCount", "100000000"}, "above 256, the most that this column holds");
+    // Endless enemies, one a frame, took a seventh of a second a frame after twenty seconds, and more with each.
+    refuses({"DungeonEvent", "EnemyCount", "2000000000"}, "above 100, the most that this column holds");
+    refuses({"DungeonEvent", "EnemyCount", "101"}, "above 100, the most that this column holds");
     // The price of level 1e8 took over a minute to work out.
     refuses({"Workshop", "ValueMaxLevel", "2147483647"}, "above 1000, the most that this column holds");
     refuses({"Workshop", "ValueMaxLevel", "1001"}, "above 1000, the most that this column holds");
@@ -203,6 +220,7 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
         {{"Shop", "Icon", "icon_jinbi"},
          "its Icon 'icon_jinbi' names no grant, and an offer's Icon is one of 'icon_zuanshi', 'icon_yaoshi', "
          "'icon_quan'"},
+        {{"Unit", "Scale", "10.5"}, "its Scale is 10.5, above 10, which is as wide as the battlefield"},
     };
     for (const auto& [cell, reason] : refused) {
         WriteRowWith(content, cell);
@@ -214,11 +232,13 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
              {"Research", "MaxLevel", "5"},
              {"Shop", "Icon", "icon_yaoshi"},
              {"Shop", "Icon", "icon_quan"},
+             {"Unit", "Scale", "10"},
+             {"Unit", "Scale", "0"},
          }) {
         WriteRowWith(content, cell);
-        EXPECT_THAT(Errors(),
-                    testing::Each(testing::Not(testing::AnyOf(HasSubstr("its Id"), HasSubstr("needs itself"),
-                                                              HasSubstr("MaxLevel is"), HasSubstr("names no grant")))))
+        EXPECT_THAT(Errors(), testing::Each(testing::Not(testing::AnyOf(
+                                  HasSubstr("its Id"), HasSubstr("needs itself"), HasSubstr("MaxLevel is"),
+                                  HasSubstr("names no grant"), HasSubstr("Scale is")))))
             << cell;
         content.Write(fmt::format("tables/{}.tsv", cell.table), "");
     }
@@ -226,6 +246,24 @@ TEST_F(TableBakeTest, RefusesARowThatAPageCanNotUseWithItsLine) {
     const std::string& shop = GoodRows.find("Shop")->second.first;
     content.Write("tables/Shop.tsv", shop + "\n\t19\t\tCoinPocket\tChest\tT\tD\ticon_darou\t\t0\t1\t\t\t0\t\tchest\n");
     EXPECT_THAT(Errors(), testing::Each(testing::Not(HasSubstr("names no grant"))));
+}
+
+// A volley of a billion extra shots filled the memory at an archer's first shot.
+TEST_F(TableBakeTest, RefusesAVolleyOfMoreThanTenExtraShotsAtAnyLevel) {
+    const std::string& header = GoodRows.find("Workshop")->second.first;
+    const auto shots = [&](std::string_view base, std::string_view growth) {
+        content.Write("tables/Workshop.tsv",
+                      fmt::format("{}\n\t12\t\tMultishotCount\tamount\tT\tD\t1\t(v)\t0\t100\t{}\t{}\t1\t2\n", header,
+                                  base, growth));
+        return Errors();
+    };
+    const auto refusal = [](std::string_view most) {
+        return fmt::format("tables/Workshop.tsv:2: its shots reach {}, above 10, the most of a volley", most);
+    };
+    EXPECT_THAT(shots("1e9", "0"), testing::Contains(refusal("1000000000 at level 0")));
+    EXPECT_THAT(shots("1", "5"), testing::Contains(refusal("11 at level 2")));
+    for (const auto& [base, growth] : {std::pair{"1", "1"}, {"10", "-4"}, {"0", "5"}})
+        EXPECT_THAT(shots(base, growth), testing::Each(testing::Not(HasSubstr("volley")))) << base << " " << growth;
 }
 
 // With two groups of one name the screens' sounds were gone, and the settings' switch said the group was invalid.
@@ -253,6 +291,32 @@ TEST_F(TableBakeTest, RefusesSoundGroupsOfOneNameAndNeedsEachThatTheSettingsSwit
         warnings.push_back(fmt::format("{}:{}: {}", where.file, where.line, reason));
     EXPECT_THAT(warnings, testing::Contains("tables/SoundGroup.tsv:1: no sound plays in a group named 'SFX/UI', which "
                                             "a switch of the settings turns on and off"));
+}
+
+// With one depth for all, the tutorial's mask lay over the battle and its pause button could not be pressed.
+TEST_F(TableBakeTest, RefusesGroupsOfFormsWhoseDepthsLieTooClose) {
+    content.Write("tables/UIForm.tsv", "#\tId\tComment\tName\tUIGroupId\tAssetId\tAllowMultiInstance\t"
+                                       "PauseCoveredUIForm\n\t102\t\tMain\t2\t102\tFalse\tFalse\n"
+                                       "\t103\t\tGuide\t6\t103\tFalse\tFalse\n");
+    const auto depths = [&](int main, int unused, int guide) {
+        content.Write("tables/UIGroup.tsv",
+                      fmt::format("#\tId\tComment\tName\tDepth\n\t2\t\tMain\t{}\n\t5\t\tFly\t{}\n\t6\t\tGuide\t{}\n",
+                                  main, unused, guide));
+        std::vector<std::string> depthErrors;
+        std::ranges::copy_if(Errors(), std::back_inserter(depthErrors),
+                             [](const std::string& error) { return error.starts_with("tables/UIGroup.tsv"); });
+        return depthErrors;
+    };
+    const std::string within = "within 10 of the Depth {} of group {}, and their forms would be shown among each other";
+    EXPECT_THAT(depths(20, 0, 20),
+                ElementsAre("tables/UIGroup.tsv:2: its Depth 20 lies " + fmt::format(fmt::runtime(within), 20, 6),
+                            "tables/UIGroup.tsv:4: its Depth 20 lies " + fmt::format(fmt::runtime(within), 20, 2)));
+    EXPECT_THAT(depths(20, 0, 11), testing::SizeIs(2));
+    EXPECT_THAT(depths(0, 0, 2147483647),
+                ElementsAre("tables/UIGroup.tsv:4: its Depth 2147483647 lies beyond 10000000"));
+    // A group that no form opens in is never made.
+    EXPECT_THAT(depths(20, 20, 30), IsEmpty());
+    EXPECT_THAT(depths(20, 0, -100), IsEmpty());
 }
 
 // A card of a million levels named each of the levels that it lacked.
